@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/Controls.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qubrixel {
+
+constexpr int HumanVsHuman = 0;
+constexpr int HumanVsComputer = 1;
+constexpr int ComputerVsComputer = 2;
+constexpr int MaxSkillLevel = 15;
+
+// Score and computer skill levels of one game mode for this run; never saved.
+class TGameMode {
+public:
+    std::array<std::int16_t, 3> Wins{};       // 1..2
+    std::int16_t Draws = 0;
+    std::array<std::int16_t, 3> SkillLevel{}; // 1..2
+
+    void Init(int index);
+    // 1 after an even number of finished games in this mode, else 2.
+    int FirstPlayer() const;
+    void AddWin(int player);
+    void AddDraw();
+    void ShowWins(int player);
+    void ShowDraws();
+
+    // The panels the scores are shown on; owned by the window.
+    PanelControl* panelWinsPlayer1 = nullptr;
+    PanelControl* panelWinsPlayer2 = nullptr;
+    PanelControl* panelDraws = nullptr;
+};
+
+} // namespace qubrixel

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace qubrixel {
+
+// The state of the main window's game, shared by the flow, the timer and the display.
+struct GameState {
+    int CurrentMode = 1;
+    int CurrentPlayer = 1;
+    bool GameInProgress = false;
+    bool DemoInProgress = false;
+    int MoveCount = 0;
+    int LastMoveCell = 0;
+    int WonLine = 0;
+    bool FlashInformation = false;
+    double LastActivityTime = 0.0;
+    bool ScreenSaverShowing = false;
+    bool DebugMode = false;
+    bool OfferInstall = false;
+    bool FirstShowDone = false;
+    bool ClosingDown = false;
+};
+
+} // namespace qubrixel

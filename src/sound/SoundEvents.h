@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "settings/ModeParameters.h"
+
+namespace qubrixel {
+
+// What the game flow asks of sound. Playback itself lives behind this.
+class SoundEvents {
+public:
+    virtual ~SoundEvents() = default;
+    virtual void PlaySoundEvent(SoundSlot slot) = 0;
+    // The error beep, silent when the mode's beeps are off.
+    virtual void BeepIfEnabled() = 0;
+    virtual void StopSound() = 0;
+    // Auto-repeat: the timer asks for the next sound while one is pending.
+    virtual bool RepeatPending() const = 0;
+    virtual void PlayNextFromList() = 0;
+};
+
+} // namespace qubrixel

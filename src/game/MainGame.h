@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/Board.h"
+#include "game/GameMode.h"
+#include "game/GameState.h"
+#include "game/MainControls.h"
+#include "game/Players.h"
+#include "game/TimeBase.h"
+
+#include <array>
+#include <memory>
+
+namespace qubrixel {
+
+class MessageBoxes;
+class ProgramHooks;
+class Random;
+class SettingsFile;
+class SoundEvents;
+
+// Everything the rules of the main window reach outside themselves.
+struct GameServices {
+    TimeBase& time;
+    MessageBoxes& boxes;
+    SoundEvents& sound;
+    Random& random;
+    ProgramHooks& hooks;
+    SettingsFile& settings;
+};
+
+// The rules behind the main window: board display, game flow, timer tick and mode
+// switch. The window builds the controls and forwards its events here by handler name.
+class MainGame {
+public:
+    MainGame(MainControls& controls, GameServices services);
+    ~MainGame();
+    MainGame(const MainGame&) = delete;
+    MainGame& operator=(const MainGame&) = delete;
+
+    // The steps of the window's creation that are not about widgets: mode objects,
+    // players, line tables, board reset, flags, random seed.
+    void Create();
+
+    // Window events.
+    void btnStartStopClick();
+    void SquareClick(int cell);
+    void SquareMouseMove(int cell);
+    void panelSquaresMouseMove();
+    void FormKeyPress(char key);
+    void tabsetGameModeClick();
+    void ScrollBarSkillLevelChange();
+    void SelectModeFromMenu(int mode);
+    void btnQuitClick();
+    void menuExitClick();
+    void TimerTick();
+
+    GameState& State();
+    Board& CurrentBoard();
+    std::array<TGameMode, 3>& GameModes();
+    TPlayers& Players();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace qubrixel

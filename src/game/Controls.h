@@ -58,7 +58,8 @@ public:
     virtual std::string Caption() const = 0;
 };
 
-// Setting the position fires the change handler, as a user's scroll does.
+// Setting the position fires the change handler when the position changes, as a
+// user's scroll does.
 class ScrollBarControl : public Control {
 public:
     virtual void SetMax(int max) = 0;

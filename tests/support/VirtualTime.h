@@ -22,9 +22,9 @@ public:
 
     double Now() const override { return seconds_ / 86400.0; }
     std::string LongTimeText() const override {
-        const long s = std::lround(std::floor(seconds_));
-        char text[16];
-        std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+        const int s = static_cast<int>(std::floor(seconds_)) % 86400;
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60);
         return text;
     }
     double Seconds() const { return seconds_; }

@@ -3,8 +3,10 @@
 
 #include "game/Board.h"
 #include "game/GameMode.h"
+#include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/MainControls.h"
+#include "game/MoveChooser.h"
 #include "game/Players.h"
 #include "game/TimeBase.h"
 
@@ -12,22 +14,6 @@
 #include <memory>
 
 namespace qubrixel {
-
-class MessageBoxes;
-class ProgramHooks;
-class Random;
-class SettingsFile;
-class SoundEvents;
-
-// Everything the rules of the main window reach outside themselves.
-struct GameServices {
-    TimeBase& time;
-    MessageBoxes& boxes;
-    SoundEvents& sound;
-    Random& random;
-    ProgramHooks& hooks;
-    SettingsFile& settings;
-};
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
@@ -54,6 +40,10 @@ public:
     void btnQuitClick();
     void menuExitClick();
     void TimerTick();
+
+    // Replaces how the computer chooses (tests); the default runs the real choice on a
+    // worker thread.
+    void SetMoveChooser(MoveChooser chooser);
 
     GameState& State();
     Board& CurrentBoard();

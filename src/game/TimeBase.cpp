@@ -17,6 +17,8 @@ std::int16_t SecondsBetween(double stamp, double now) {
 
 double TimeBase::Now() const { return clock_.Now(); }
 
+std::string TimeBase::LongTimeText() const { return clock_.LongTimeText(); }
+
 std::int16_t TimeBase::SecondsSince(double stamp) const { return SecondsBetween(stamp, Now()); }
 
 void TimeBase::Pause(int seconds) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace qubrixel {
 
@@ -21,6 +22,8 @@ public:
     void Pause(int seconds);
     // As Pause, but also ends after the first pass that leaves no game in progress.
     void PauseWhileGame(int seconds, const std::function<bool()>& gameInProgress);
+    // The time of day in the system's long time format (the title clock).
+    std::string LongTimeText() const;
     MessagePump& Pump() { return pump_; }
 
 private:

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/Board.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+namespace qubrixel {
+
+// How the computer's turn gets its cell. The choice sees a private copy of the board and
+// a cancel flag; trace receives the reasoning without its prefix.
+struct MoveChooser {
+    using ChooseFn = std::function<int(const Board& board, int player, int level,
+                                       const std::function<void(const std::string&)>& trace,
+                                       const std::atomic<bool>& cancel)>;
+    ChooseFn choose;
+    // Threaded: the choice runs on a worker while the window keeps handling messages.
+    // Otherwise it runs at once on the calling thread (deterministic tests).
+    bool threaded = true;
+};
+
+} // namespace qubrixel

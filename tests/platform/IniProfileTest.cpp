@@ -148,6 +148,17 @@ TEST_F(IniProfileTest, RewritingACrLfFileKeepsItsLineEnds) {
     EXPECT_EQ(FileBytes(), "[S]\r\nA=one\r\n\r\n[T]\r\nB=2\r\nC=3\r\n\r\n[U]\r\nD=4\r\n");
 }
 
+TEST_F(IniProfileTest, ADuplicatedSectionIsReadAndWrittenAtItsFirstPlace) {
+    // Otherwise a save would go where the next load never looks.
+    WriteFile("[S]\nA=1\n[s]\nA=2\nB=3\n");
+    EXPECT_EQ(Read("S", "A"), "1");
+    EXPECT_EQ(Read("S", "B"), "<none>");
+    EXPECT_TRUE(profile_.WriteString(file_, "s", "A", "4"));
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "B", "5"));
+    EXPECT_EQ(FileBytes(), "[S]\nA=4\nB=5\n[s]\nA=2\nB=3\n");
+    EXPECT_EQ(Read("S", "B"), "5");
+}
+
 TEST_F(IniProfileTest, AReadOnlyFileRefusesWritesAndStaysAsItWas) {
     WriteFile(kHandWritten);
     fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);

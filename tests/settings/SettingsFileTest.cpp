@@ -243,6 +243,16 @@ TEST_F(SettingsFixture, AFailedSaveStopsAtTheFailureKeepsEarlierKeysAndReports) 
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
+TEST_F(SettingsFixture, MessagesNamingALongPathAreCutAt255) {
+    module.SetFileName("/" + std::string(240, 'd') + "/qubrixel");
+    profile.FailWritesAfter(0);
+    EXPECT_FALSE(settings.SaveModeParametersReporting(0));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(settings.IniFileName().size(), 254u);
+    EXPECT_EQ(boxes.shown[0].text,
+              ("Error in writing to file \"" + settings.IniFileName()).substr(0, 255));
+}
+
 TEST_F(SettingsFixture, ASuccessfulReportingSaveShowsNothing) {
     EXPECT_TRUE(settings.SaveModeParametersReporting(0));
     EXPECT_TRUE(boxes.shown.empty());

@@ -27,7 +27,7 @@ bool ValidMode(int mode) {
     return mode >= 0 && mode <= 2;
 }
 
-// The player's four sound slots lie two apart, player 1 first.
+// Each per-player sound has player 1's slot followed by player 2's.
 int MoveSlot(int p) {
     return SoundMove1 + p - 1;
 }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace qubrixel {
+
+// The arithmetic of the main window's layout, kept apart from the widgets.
+
+// a*b/c with a 64-bit intermediate, rounded to the nearest integer (halves away from zero);
+// -1 when c is 0 or the result does not fit, as the old system call answered.
+int MulDiv(int a, int b, int c);
+
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Bounds&) const = default;
+};
+
+// The proportional rescale of one control: each edge scaled by new/old client size.
+Bounds ScaleBounds(const Bounds& b, int newWidth, int newHeight, int oldWidth, int oldHeight);
+
+// The square of cell 1..64 in a board panel of the given size: four 4x4 planes side by
+// side, one square width apart, each square (width div 20) x (height div 5).
+Bounds SquareBounds(int cell, int panelWidth, int panelHeight);
+
+// The aligned controls of the client area after a resize: the two top panels stacked from
+// the top, the tab set on the bottom, the squares' panel filling what is left. Only the
+// heights of the top and bottom ones are taken from the given bounds.
+struct ClientAlignment {
+    Bounds panelMain;
+    Bounds panelStart;
+    Bounds tabsetGameMode;
+    Bounds panelSquares;
+};
+ClientAlignment AlignClient(int clientWidth, int clientHeight, int mainHeight, int startHeight,
+                            int tabsHeight);
+
+} // namespace qubrixel

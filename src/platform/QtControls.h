@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/Controls.h"
+
+#include <QGroupBox>
+#include <QObject>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+
+namespace qubrixel {
+
+// The standard controls of the main window as the rules see them. Change handlers are
+// plain callbacks so that the window decides what each event reaches.
+
+class QtButton : public QPushButton, public ButtonControl {
+public:
+    QtButton(const QString& caption, QWidget* parent);
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    bool Enabled() const override;
+    void SetVisible(bool visible) override { setVisible(visible); }
+    bool Visible() const override;
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    void SetFocus() override { setFocus(); }
+};
+
+class QtGroupBox : public QGroupBox, public GroupBoxControl {
+public:
+    QtGroupBox(const QString& caption, QWidget* parent);
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    bool Enabled() const override;
+    void SetVisible(bool visible) override { setVisible(visible); }
+    bool Visible() const override;
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+};
+
+// Horizontal. Every change of the position, by the user or by SetPosition/SetMax, calls
+// OnChange.
+class QtScrollBar : public QScrollBar, public ScrollBarControl {
+public:
+    explicit QtScrollBar(QWidget* parent);
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    bool Enabled() const override;
+    void SetVisible(bool visible) override { setVisible(visible); }
+    bool Visible() const override;
+    void SetMax(int max) override { setMaximum(max); }
+    int Max() const override { return maximum(); }
+    void SetPosition(int position) override { setValue(position); }
+    int Position() const override { return value(); }
+
+    std::function<void()> OnChange;
+};
+
+// Tabs along the bottom edge on a black background. OnClick runs only when the user
+// changes the tab; SetTabIndex never runs it.
+class QtTabSet : public QTabBar, public TabSetControl {
+public:
+    explicit QtTabSet(QWidget* parent);
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    bool Enabled() const override;
+    void SetVisible(bool visible) override { setVisible(visible); }
+    bool Visible() const override;
+    void SetTabIndex(int index) override;
+    int TabIndex() const override { return currentIndex(); }
+    void SetUnselectedTabsDimmed(bool dimmed) override;
+    bool UnselectedTabsDimmed() const override { return dimmed_; }
+
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ApplyColors();
+    bool settingIndex_ = false;
+    bool dimmed_ = false;
+};
+
+// A menu item (or the item that opens a submenu); the action stays the menu's.
+class QtMenuItem : public Control {
+public:
+    explicit QtMenuItem(QAction* action) : action_(action) {}
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override;
+    void SetVisible(bool visible) override;
+    bool Visible() const override;
+    QAction* Action() const { return action_; }
+
+private:
+    QAction* action_;
+};
+
+// The main window as the rules see it. With key preview on, every character typed while
+// the window (or any of its controls) has the focus goes to OnKeyPress first; the key
+// still reaches the focused control.
+class QtWindow : public QObject, public WindowControl {
+public:
+    explicit QtWindow(QMainWindow* window);
+    ~QtWindow() override;
+
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    void SetKeyPreview(bool on) override { keyPreview_ = on; }
+    bool KeyPreview() const override { return keyPreview_; }
+    void Flash(bool flash) override;
+    void SetHourglassCursor(bool busy) override;
+    void Close() override;
+
+    // True from Close() on: the close that follows is the program's own.
+    bool CloseRequested() const { return closeRequested_; }
+
+    std::function<void(char)> OnKeyPress;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMainWindow* window_;
+    bool keyPreview_ = false;
+    bool busy_ = false;
+    bool closeRequested_ = false;
+};
+
+} // namespace qubrixel

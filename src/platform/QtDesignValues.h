@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/Controls.h"
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace qubrixel {
+
+// Colours of the rules are 0x00BBGGRR: red in the low byte.
+QColor ToQColor(Color color);
+Color FromQColor(const QColor& color);
+
+// "System" and "MS Sans Serif" both stand for the desktop's sans-serif font; sizes are
+// pixel heights as the design gives them.
+QFont DesignFont(int pixelSize, bool bold = false);
+
+// A control's own enabled and visible settings, whatever its parents' are.
+bool OwnEnabled(const QWidget* widget);
+bool OwnVisible(const QWidget* widget);
+
+} // namespace qubrixel

@@ -1,14 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "game/MainGame.h"
 
+#include "computer/Random.h"
+#include "game/BoardDisplay.h"
+#include "game/ComputerTurn.h"
 #include "game/GameContext.h"
+#include "game/GameFlow.h"
+#include "game/GameTimer.h"
+#include "game/ModeSwitch.h"
+
+#include <cmath>
 
 namespace qubrixel {
 
 struct MainGame::Impl {
-    Impl(MainControls& controls, GameServices services) : context(controls, services) {}
+    Impl(MainControls& controls, GameServices services)
+        : context(controls, services), display(context), computer(context),
+          flow(context, display, computer), timer(context, display, flow), modes(context, display) {
+        // QUBRIXEL-PENDING: computer.SetChooser(RealMoveChooser(services.random));
+    }
     GameContext context;
-    MoveChooser chooser;
+    BoardDisplay display;
+    ComputerTurn computer;
+    GameFlow flow;
+    GameTimer timer;
+    ModeSwitch modes;
 };
 
 MainGame::MainGame(MainControls& controls, GameServices services)
@@ -16,20 +32,84 @@ MainGame::MainGame(MainControls& controls, GameServices services)
 
 MainGame::~MainGame() = default;
 
-void MainGame::Create() {}
-void MainGame::btnStartStopClick() {}
-void MainGame::SquareClick(int /*cell*/) {}
-void MainGame::SquareMouseMove(int /*cell*/) {}
-void MainGame::panelSquaresMouseMove() {}
-void MainGame::FormKeyPress(char /*key*/) {}
-void MainGame::tabsetGameModeClick() {}
-void MainGame::ScrollBarSkillLevelChange() {}
-void MainGame::SelectModeFromMenu(int /*mode*/) {}
-void MainGame::btnQuitClick() {}
-void MainGame::menuExitClick() {}
-void MainGame::TimerTick() {}
+void MainGame::Create() {
+    GameContext& g = impl_->context;
+    MainControls& c = g.controls;
+    for (int m = 0; m <= 2; ++m) {
+        TGameMode& mode = g.modes[static_cast<std::size_t>(m)];
+        mode.Init(m);
+        mode.panelWinsPlayer1 = c.panelWinsPlayer1;
+        mode.panelWinsPlayer2 = c.panelWinsPlayer2;
+        mode.panelDraws = c.panelDraws;
+    }
+    g.players.BindPanels(c.panelTimeLeft1, c.panelTimeLeft2, c.panelMovePlayer1,
+                         c.panelMovePlayer2);
+    static_cast<void>(CellLinesTable());
+    impl_->display.DisableBoardInput();
+    impl_->display.ResetBoard();
+    g.state.GameInProgress = false;
+    g.state.DemoInProgress = false;
+    g.state.OfferInstall = false;
+    g.state.LastActivityTime = g.services.time.Now();
+    g.state.ScreenSaverShowing = false;
+    // Milliseconds since midnight.
+    g.services.random.Seed(
+        static_cast<std::uint64_t>(std::llround(g.services.time.Now() * 86400000.0)));
+    g.state.FirstShowDone = false;
+}
+
+void MainGame::btnStartStopClick() {
+    impl_->flow.NewGameOrForfeit();
+}
+
+void MainGame::SquareClick(int cell) {
+    impl_->flow.SquareClick(cell);
+}
+
+void MainGame::SquareMouseMove(int cell) {
+    impl_->display.SquareMouseMove(cell);
+}
+
+void MainGame::panelSquaresMouseMove() {
+    impl_->display.panelSquaresMouseMove();
+}
+
+void MainGame::FormKeyPress(char key) {
+    // Keys count only while key preview is on, that is during a human turn.
+    if (!impl_->context.controls.Form1->KeyPreview()) {
+        return;
+    }
+    if (const int cell = impl_->display.TypedCell(key); cell != 0) {
+        impl_->flow.SquareClick(cell);
+    }
+}
+
+void MainGame::tabsetGameModeClick() {
+    impl_->modes.tabsetGameModeClick();
+}
+
+void MainGame::ScrollBarSkillLevelChange() {
+    impl_->modes.ScrollBarSkillLevelChange();
+}
+
+void MainGame::SelectModeFromMenu(int mode) {
+    impl_->modes.SelectModeFromMenu(mode);
+}
+
+void MainGame::btnQuitClick() {
+    impl_->modes.Quit();
+}
+
+void MainGame::menuExitClick() {
+    impl_->modes.Quit();
+}
+
+void MainGame::TimerTick() {
+    impl_->timer.TimerTick();
+}
+
 void MainGame::SetMoveChooser(MoveChooser chooser) {
-    impl_->chooser = std::move(chooser);
+    impl_->computer.SetChooser(std::move(chooser));
 }
 
 GameState& MainGame::State() {

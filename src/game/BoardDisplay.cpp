@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#include "game/BoardDisplay.h"
+
+#include "game/GameContext.h"
+#include "sound/SoundEvents.h"
+
+namespace qubrixel {
+
+namespace {
+
+constexpr Color SquareGray = Colors::LightGray;
+constexpr Color PatternGreen = Colors::Green;
+
+} // namespace
+
+void BoardDisplay::SetRaised(int cell, bool raised) {
+    const Bevel bevel = raised ? Bevel::Raised : Bevel::Lowered;
+    g_.controls.Squares[static_cast<std::size_t>(cell)]->SetBevels(bevel, bevel);
+}
+
+bool BoardDisplay::SquareRaised(int cell) const {
+    return g_.controls.Squares[static_cast<std::size_t>(cell)]->BevelInner() == Bevel::Raised;
+}
+
+void BoardDisplay::SetSquare(int cell, int value) {
+    const auto owner = static_cast<std::int16_t>(value == 2 ? OwnerPlayer2 : value);
+    g_.board.CellOwner[static_cast<std::size_t>(cell)] = owner;
+    PanelControl& square = *g_.controls.Squares[static_cast<std::size_t>(cell)];
+    switch (owner) {
+    case OwnerEmpty:
+        square.SetEnabled(true);
+        square.SetColor(SquareGray);
+        break;
+    case OwnerPlayer1:
+        square.SetEnabled(false);
+        square.SetColor(g_.ColorFont(1));
+        break;
+    case OwnerPlayer2:
+        square.SetEnabled(false);
+        square.SetColor(g_.ColorFont(2));
+        break;
+    default:
+        square.SetEnabled(false);
+        square.SetColor(PatternGreen);
+        break;
+    }
+    SetRaised(cell, owner == OwnerEmpty);
+}
+
+void BoardDisplay::RaiseEmptySquares() {
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (g_.board.IsEmpty(cell) && !SquareRaised(cell)) {
+            SetRaised(cell, true);
+        }
+    }
+}
+
+void BoardDisplay::LowerSquare(int cell) {
+    SetRaised(cell, false);
+}
+
+void BoardDisplay::ToggleSquare(int cell) {
+    SetRaised(cell, !SquareRaised(cell));
+}
+
+void BoardDisplay::LowerOccupiedSquares() {
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (!g_.board.IsEmpty(cell) && SquareRaised(cell)) {
+            SetRaised(cell, false);
+        }
+    }
+}
+
+void BoardDisplay::SquareMouseMove(int cell) {
+    if (SquareRaised(cell)) {
+        RaiseEmptySquares();
+        LowerSquare(cell);
+    }
+}
+
+void BoardDisplay::panelSquaresMouseMove() {
+    RaiseEmptySquares();
+}
+
+void BoardDisplay::DisableBoardInput() {
+    g_.controls.panelSquares->SetEnabled(false);
+    g_.controls.Form1->SetKeyPreview(false);
+}
+
+void BoardDisplay::EnableBoardInput(int player) {
+    const int mode = g_.state.CurrentMode;
+    if ((mode == HumanVsComputer && player == 2) || mode == ComputerVsComputer) {
+        return;
+    }
+    g_.controls.panelSquares->SetEnabled(true);
+    g_.controls.Form1->SetKeyPreview(true);
+}
+
+void BoardDisplay::ResetBoard() {
+    g_.state.LastMoveCell = 0;
+    g_.state.WonLine = 0;
+    g_.state.FlashInformation = false;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        SetSquare(cell, 0);
+    }
+    g_.board.LineSum.fill(0);
+    g_.controls.panelInformation->SetCaption("");
+    g_.state.MoveCount = 0;
+    g_.controls.panelNumberOfMoves->SetCaption("0");
+    g_.controls.panelMovePlayer1->SetCaption("  ");
+    g_.controls.panelMovePlayer2->SetCaption("  ");
+}
+
+void BoardDisplay::ShowInformation(const std::string& text) {
+    g_.state.FlashInformation = false;
+    g_.controls.panelInformation->SetCaption(" " + text);
+}
+
+void BoardDisplay::ShowAlert(const std::string& text) {
+    g_.state.FlashInformation = true;
+    g_.controls.panelInformation->SetCaption(" " + text);
+}
+
+void BoardDisplay::Reject() {
+    g_.MovePanel(g_.state.CurrentPlayer).SetCaption("??");
+    g_.services.sound.BeepIfEnabled();
+}
+
+int BoardDisplay::TypedCell(char key) {
+    PanelControl& panel = g_.MovePanel(g_.state.CurrentPlayer);
+    const std::string typed = panel.Caption().substr(0, 2);
+    if (key < '0' || key > '9') {
+        Reject();
+        return 0;
+    }
+    if (typed == "??") {
+        panel.SetCaption(std::string(1, key) + "?");
+        if (key > '6') {
+            Reject();
+        }
+        return 0;
+    }
+    // The panel holds a digit and "?" here; anything else there is no first digit.
+    if (typed.size() < 2 || typed[0] < '0' || typed[0] > '9' || typed[1] != '?') {
+        Reject();
+        return 0;
+    }
+    const int cell = 10 * (typed[0] - '0') + (key - '0');
+    if (cell >= 1 && cell <= CellCount && g_.board.IsEmpty(cell)) {
+        return cell;
+    }
+    Reject();
+    return 0;
+}
+
+} // namespace qubrixel

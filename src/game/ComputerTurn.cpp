@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "game/ComputerTurn.h"
+
+#include "computer/ChooseMove.h"
+#include "computer/Random.h"
+#include "game/GameContext.h"
+#include "game/ProgramHooks.h"
+#include "game/TimeBase.h"
+#include "platform/MessagePump.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qubrixel {
+
+std::string TraceLine(int level, int moveNumber, const std::string& text) {
+    std::string line =
+        "SK" + std::to_string(level) + "/ " + std::to_string(moveNumber) + ": " + text;
+    if (line.size() > 255) {
+        line.resize(255);
+    }
+    return line;
+}
+
+#if 0 // QUBRIXEL-PENDING
+MoveChooser RealMoveChooser(Random& random) {
+    return {[&random](const Board& board, int player, int level,
+                      const std::function<void(const std::string&)>& trace,
+                      const std::atomic<bool>& cancel) {
+                return ChooseComputerMove(board, player, level, random, trace, &cancel);
+            },
+            true};
+}
+#endif
+
+std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlaying) {
+    const int player = g_.state.CurrentPlayer;
+    const int level = g_.Mode().SkillLevel[static_cast<std::size_t>(player)];
+    const int moveNumber = g_.state.MoveCount + 1;
+    const Board copy = g_.board;
+
+    std::vector<std::string> trace;
+    const auto collect = [&trace](const std::string& text) { trace.push_back(text); };
+    std::atomic<bool> cancel{false};
+    int cell = 0;
+
+    if (!chooser_.choose) {
+        return std::nullopt;
+    }
+    if (!chooser_.threaded) {
+        cell = chooser_.choose(copy, player, level, collect, cancel);
+    } else {
+        std::atomic<bool> done{false};
+        MessagePump& pump = g_.services.time.Pump();
+        std::thread worker([&] {
+            cell = chooser_.choose(copy, player, level, collect, cancel);
+            done = true;
+            pump.WakeUp();
+        });
+        while (!done) {
+            if (!stillPlaying()) {
+                // The game is over: stop the search and wait for it here, without handling
+                // further messages, so no new game can start while it winds down.
+                cancel = true;
+                break;
+            }
+            pump.ProcessMessages();
+        }
+        worker.join();
+    }
+
+    if (!stillPlaying()) {
+        return std::nullopt;
+    }
+    for (const auto& text : trace) {
+        g_.services.hooks.DebugTrace(TraceLine(level, moveNumber, text));
+    }
+    return cell;
+}
+
+} // namespace qubrixel

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: MIT
+#include "game/GameFlow.h"
+
+#include "game/BoardDisplay.h"
+#include "game/ComputerTurn.h"
+#include "game/GameContext.h"
+#include "game/ProgramHooks.h"
+#include "game/TimeBase.h"
+#include "settings/ModeParameters.h"
+#include "sound/SoundEvents.h"
+
+#include <cstdio>
+
+namespace qubrixel {
+
+namespace {
+
+SoundSlot ForPlayer(int player, SoundSlot first, SoundSlot second) {
+    return player == 1 ? first : second;
+}
+
+} // namespace
+
+bool GameFlow::Playing(unsigned serial) const {
+    return g_.state.GameInProgress && g_.gameSerial == serial;
+}
+
+void GameFlow::NewGameOrForfeit() {
+    if (g_.state.GameInProgress || g_.state.DemoInProgress) {
+        StopGame();
+        return;
+    }
+    BeginGame();
+    const unsigned serial = g_.gameSerial;
+    GameState& s = g_.state;
+    switch (s.CurrentMode) {
+    case HumanVsHuman:
+        BeginTurn(s.CurrentPlayer);
+        break;
+    case HumanVsComputer:
+        BeginTurn(s.CurrentPlayer);
+        if (s.CurrentPlayer == 2) {
+            ComputerMove();
+            // The choice handles messages: a loss on time may have ended the game.
+            if (!Playing(serial)) {
+                return;
+            }
+            s.CurrentPlayer = 3 - s.CurrentPlayer;
+            BeginTurn(s.CurrentPlayer);
+        }
+        break;
+    default:
+        RunDemonstration();
+        break;
+    }
+}
+
+void GameFlow::RunDemonstration() {
+    GameState& s = g_.state;
+    s.DemoInProgress = true;
+    for (;;) {
+        const unsigned serial = g_.gameSerial;
+        for (;;) {
+            BeginTurn(s.CurrentPlayer);
+            ComputerMove();
+            const bool over = !Playing(serial) || CheckWin(s.CurrentPlayer) || CheckDraw();
+            if (over) {
+                break;
+            }
+            s.CurrentPlayer = 3 - s.CurrentPlayer;
+        }
+        // A Stop Demo here releases the controls at once; the loop leaves after the pause,
+        // and a game started meanwhile runs nested inside it.
+        g_.services.time.Pause(g_.Params().DelayGames);
+        if (!s.DemoInProgress) {
+            return;
+        }
+        BeginGame();
+    }
+}
+
+void GameFlow::StopGame() {
+    GameState& s = g_.state;
+    switch (s.CurrentMode) {
+    case HumanVsHuman: {
+        const int winner = 3 - s.CurrentPlayer;
+        display_.ShowAlert(g_.PlayerName(s.CurrentPlayer) + " forfeits game");
+        g_.Mode().AddWin(winner);
+        g_.services.sound.PlaySoundEvent(ForPlayer(winner, SoundForfeit1, SoundForfeit2));
+        break;
+    }
+    case HumanVsComputer:
+        // The human forfeits, whoever is to move.
+        display_.ShowAlert(g_.PlayerName(1) + " forfeits game");
+        g_.Mode().AddWin(2);
+        g_.services.sound.PlaySoundEvent(SoundForfeit2);
+        break;
+    default:
+        display_.ShowAlert("Demo stopped");
+        s.DemoInProgress = false;
+        break;
+    }
+    g_.services.sound.BeepIfEnabled();
+    EndGame();
+}
+
+void GameFlow::SetLockedControlsEnabled(bool enabled) {
+    MainControls& c = g_.controls;
+    for (Control* item : {c.menuMode, c.menuExit, c.menuChangeParameters, c.menuInstructions,
+                          c.menuWinningPatterns, c.menuAbout, c.menuInstallgame}) {
+        item->SetEnabled(enabled);
+    }
+    c.ScrollBarSkillLevel->SetEnabled(enabled);
+    c.btnQuit->SetEnabled(enabled);
+}
+
+void GameFlow::BeginGame() {
+    MainControls& c = g_.controls;
+    SetLockedControlsEnabled(false);
+    c.menuUninstallgame->SetEnabled(false);
+    c.menuCopygame->SetEnabled(false);
+    c.tabsetGameMode->SetEnabled(false);
+    c.tabsetGameMode->SetUnselectedTabsDimmed(true);
+
+    g_.services.hooks.ClearDebugTrace();
+    g_.state.GameInProgress = true;
+    ++g_.gameSerial;
+    display_.ResetBoard();
+    c.btnStartStop->SetEnabled(false);
+    c.btnStartStop->SetCaption(g_.state.CurrentMode == ComputerVsComputer ? "&Stop Demo"
+                                                                          : "&Forfeit Game");
+    g_.players.ResetClocks(g_.Params().TimeLimit);
+    g_.state.CurrentPlayer = g_.Mode().FirstPlayer();
+}
+
+void GameFlow::BeginTurn(int player) {
+    display_.ShowInformation(g_.PlayerName(player) + "'s move");
+    g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundMove1, SoundMove2));
+    g_.MovePanel(g_.state.CurrentPlayer).SetCaption("??");
+    display_.EnableBoardInput(player);
+    g_.players.StartClock(player);
+}
+
+void GameFlow::MakeMove(int cell, int player) {
+    const int left = g_.players.TimeLeftNow(player);
+    g_.players.SetTimeLeft(player, left);
+
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", cell);
+    g_.MovePanel(player).SetCaption(digits);
+    g_.MovePanel(3 - player).SetCaption("");
+
+    ++g_.state.MoveCount;
+    g_.controls.panelNumberOfMoves->SetCaption(std::to_string(g_.state.MoveCount));
+    g_.controls.btnStartStop->SetEnabled(true);
+    display_.SetSquare(cell, player);
+    g_.board.AddToLineSums(cell);
+    g_.state.LastMoveCell = cell;
+    display_.LowerOccupiedSquares();
+}
+
+bool GameFlow::CheckWin(int player) {
+    const int target = player == 2 ? 4 * OwnerPlayer2 : 4 * OwnerPlayer1;
+    for (int line = 1; line <= LineCount; ++line) {
+        if (g_.board.LineSum[static_cast<std::size_t>(line)] != target) {
+            continue;
+        }
+        display_.ShowAlert(g_.PlayerName(player) + " wins");
+        g_.Mode().AddWin(player);
+        g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundForce1, SoundForce2));
+        g_.services.sound.BeepIfEnabled();
+        g_.state.GameInProgress = false;
+        g_.controls.btnStartStop->SetEnabled(false);
+        g_.services.time.Pause(3);
+        g_.controls.btnStartStop->SetEnabled(true);
+        g_.state.LastMoveCell = 0;
+        display_.LowerOccupiedSquares();
+        g_.state.WonLine = line;
+        EndGame();
+        return true;
+    }
+    return false;
+}
+
+bool GameFlow::CheckDraw() {
+    for (int line = 1; line <= LineCount; ++line) {
+        const int sum = g_.board.LineSum[static_cast<std::size_t>(line)];
+        if (sum < OwnerPlayer2 || sum % OwnerPlayer2 == 0) {
+            return false;
+        }
+    }
+    display_.ShowAlert("Game Is A Draw");
+    g_.services.sound.BeepIfEnabled();
+    g_.Mode().AddDraw();
+    g_.services.sound.PlaySoundEvent(SoundDraw);
+    EndGame();
+    return true;
+}
+
+void GameFlow::ComputerMove() {
+    const unsigned serial = g_.gameSerial;
+    const auto playing = [this, serial] { return Playing(serial); };
+    g_.controls.Form1->SetHourglassCursor(true);
+    if (g_.state.MoveCount != 0) {
+        const int delay = g_.state.CurrentMode == HumanVsComputer ? 1 : g_.Params().DelayMoves;
+        g_.services.time.PauseWhileGame(delay, playing);
+    }
+    // btnStartStop stays enabled: the choice never touches the live board, and a forfeit or
+    // Stop Demo must be answered during the longest search.
+    std::optional<int> cell;
+    if (playing()) {
+        cell = computer_.Choose(playing);
+    }
+    g_.controls.Form1->SetHourglassCursor(false);
+    if (cell && playing()) {
+        MakeMove(*cell, g_.state.CurrentPlayer);
+    }
+}
+
+void GameFlow::EndGame() {
+    display_.DisableBoardInput();
+    g_.state.GameInProgress = false;
+    if (g_.state.DemoInProgress) {
+        return;
+    }
+    MainControls& c = g_.controls;
+    c.btnStartStop->SetCaption("&New Game");
+    // A game lost on time before its first move would leave the button disabled for good.
+    c.btnStartStop->SetEnabled(true);
+    c.btnStartStop->SetFocus();
+    SetLockedControlsEnabled(true);
+    g_.services.hooks.ApplyDriveRules();
+    c.tabsetGameMode->SetUnselectedTabsDimmed(false);
+    c.tabsetGameMode->SetEnabled(true);
+}
+
+void GameFlow::SquareClick(int cell) {
+    GameState& s = g_.state;
+    // Only a move on an empty square during a human turn; anything else would corrupt the
+    // line sums.
+    if (!s.GameInProgress || cell < 1 || cell > CellCount || !g_.board.IsEmpty(cell) ||
+        !g_.controls.panelSquares->Enabled()) {
+        return;
+    }
+    const unsigned serial = g_.gameSerial;
+    display_.DisableBoardInput();
+    MakeMove(cell, s.CurrentPlayer);
+    if (CheckWin(s.CurrentPlayer) || CheckDraw()) {
+        return;
+    }
+    s.CurrentPlayer = 3 - s.CurrentPlayer;
+    BeginTurn(s.CurrentPlayer);
+    if (s.CurrentMode != HumanVsComputer) {
+        return;
+    }
+    ComputerMove();
+    if (!Playing(serial)) {
+        return;
+    }
+    if (CheckWin(s.CurrentPlayer) || CheckDraw()) {
+        return;
+    }
+    s.CurrentPlayer = 3 - s.CurrentPlayer;
+    BeginTurn(s.CurrentPlayer);
+}
+
+} // namespace qubrixel

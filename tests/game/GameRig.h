@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "computer/Random.h"
+#include "game/MainGame.h"
+#include "game/ProgramHooks.h"
+#include "game/TimeBase.h"
+#include "settings/SettingsFile.h"
+#include "support/FakeControls.h"
+#include "support/FakeModulePath.h"
+#include "support/MemoryProfile.h"
+#include "support/RecordingSound.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/VirtualTime.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qubrixel::testing {
+
+struct RecordingHooks : ProgramHooks {
+    void ApplyDriveRules() override { calls.push_back("drive rules"); }
+    void ClearDebugTrace() override {
+        calls.push_back("clear trace");
+        trace.clear();
+    }
+    void DebugTrace(const std::string& line) override { trace.push_back(line); }
+    void ShowScreenSaver() override { calls.push_back("show saver"); }
+    void StepScreenSaver() override { calls.push_back("step saver"); }
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) {
+            n += c == call ? 1 : 0;
+        }
+        return n;
+    }
+    std::vector<std::string> calls;
+    std::vector<std::string> trace;
+};
+
+// A position as 64 characters, cell 1 first: "." empty, "1" player 1, "2" player 2.
+inline std::string BoardText(const Board& board) {
+    std::string text;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const int owner = board.CellOwner[static_cast<std::size_t>(cell)];
+        text += owner == OwnerPlayer1 ? '1' : owner == OwnerPlayer2 ? '2' : '.';
+    }
+    return text;
+}
+
+// The whole main window's rules over fakes, in virtual time, with the 500 ms timer running
+// and the program started in a chosen mode.
+struct GameRig {
+    VirtualClock clock{12 * 3600.0};
+    VirtualPump pump{clock, 0.05};
+    TimeBase time{clock, pump};
+    ScriptedMessageBoxes boxes;
+    RecordingSound sound;
+    Random random{7};
+    RecordingHooks hooks;
+    MemoryProfile profile;
+    FakeModulePath module;
+    SettingsFile settings{profile, boxes, module};
+    FakeMainWindow window;
+    GameServices services{time, boxes, sound, random, hooks, settings};
+    MainGame game{window.c, services};
+    std::unique_ptr<Timer> timer;
+
+    // Cells the computer plays in turn; when none are left, the first empty cell.
+    std::deque<int> computerCells;
+    std::vector<std::string> boardsSeenByChooser;
+
+    GameRig() {
+        window.ScrollBarSkillLevel.onChange = [this] { game.ScrollBarSkillLevelChange(); };
+        game.SetMoveChooser({[this](const qubrixel::Board& board, int, int, const auto& trace,
+                                    const std::atomic<bool>&) {
+                                 boardsSeenByChooser.push_back(BoardText(board));
+                                 trace("scripted");
+                                 while (!computerCells.empty()) {
+                                     const int cell = computerCells.front();
+                                     computerCells.pop_front();
+                                     if (board.IsEmpty(cell)) {
+                                         return cell;
+                                     }
+                                 }
+                                 for (int cell = 1; cell <= CellCount; ++cell) {
+                                     if (board.IsEmpty(cell)) {
+                                         return cell;
+                                     }
+                                 }
+                                 return 0;
+                             },
+                             false});
+        game.Create();
+        timer = pump.CreateTimer(500, [this] { game.TimerTick(); });
+        timer->SetEnabled(true);
+    }
+
+    std::string IniFile() {
+        settings.BuildIniFileName();
+        return settings.IniFileName();
+    }
+    // A value in the mode's section of the settings file, read at the next mode switch.
+    void Param(int mode, const std::string& key, const std::string& value) {
+        profile.Put(IniFile(), SectionName(mode), key, value);
+    }
+
+    void SelectMode(int mode) { game.SelectModeFromMenu(mode); }
+    // A press of btnStartStop; only an enabled button can be pressed.
+    bool PressStartStop() {
+        if (!window.btnStartStop.enabled) {
+            return false;
+        }
+        game.btnStartStopClick();
+        return true;
+    }
+    // A click reaches only an enabled square on an enabled board.
+    bool Click(int cell) {
+        if (!window.panelSquares.enabled || !window.Square(cell).enabled) {
+            return false;
+        }
+        game.SquareClick(cell);
+        return true;
+    }
+    void Type(const std::string& keys) {
+        for (const char key : keys) {
+            game.FormKeyPress(key);
+        }
+    }
+    // Runs fn once, on the first pass after which pred holds (checked every pass or so).
+    void When(std::function<bool()> pred, std::function<void()> fn) {
+        pump.At(0.01, [this, pred, fn] {
+            if (pred()) {
+                fn();
+            } else {
+                When(pred, fn);
+            }
+        });
+    }
+    void RunFor(double seconds) {
+        pump.RunUntil([] { return false; }, seconds);
+    }
+    GameState& State() { return game.State(); }
+    std::string Position() { return BoardText(game.CurrentBoard()); }
+    std::string Information() { return window.panelInformation.caption; }
+};
+
+} // namespace qubrixel::testing

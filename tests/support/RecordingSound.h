@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "sound/SoundEvents.h"
+
+#include <string>
+#include <vector>
+
+namespace qubrixel::testing {
+
+// Records every sound call in order: "play <slot>", "beep", "stop", "next".
+class RecordingSound : public SoundEvents {
+public:
+    void PlaySoundEvent(SoundSlot slot) override {
+        calls.push_back("play " + std::to_string(static_cast<int>(slot)));
+    }
+    void BeepIfEnabled() override { calls.push_back("beep"); }
+    void StopSound() override { calls.push_back("stop"); }
+    bool RepeatPending() const override { return repeatPending; }
+    void PlayNextFromList() override { calls.push_back("next"); }
+
+    static std::string Play(SoundSlot slot) {
+        return "play " + std::to_string(static_cast<int>(slot));
+    }
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) {
+            n += c == call ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<std::string> calls;
+    bool repeatPending = false;
+};
+
+} // namespace qubrixel::testing

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "computer/Random.h"
+#include "forms/Main.h"
+#include "game/MainGame.h"
+#include "game/ProgramHooks.h"
+#include "game/TimeBase.h"
+#include "platform/IniProfile.h"
+#include "settings/SettingsFile.h"
+#include "support/FakeModulePath.h"
+#include "support/RecordingSound.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/VirtualTime.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace qubrixel::testing {
+
+// The real main window over the real settings file in a temporary directory, in virtual
+// time: waits and timer ticks pass only as the pump is driven.
+struct MainWindowRig {
+    QTemporaryDir dir;
+    VirtualClock clock{12 * 3600.0};
+    VirtualPump pump{clock, 0.05};
+    TimeBase time{clock, pump};
+    ScriptedMessageBoxes boxes;
+    FakeModulePath module{dir.filePath(QStringLiteral("qubrixel")).toStdString()};
+    IniProfile profile;
+    SettingsFile settings{profile, boxes, module};
+    RecordingSound sound;
+    Random random{1};
+    ProgramHooks hooks;
+    std::unique_ptr<TForm1> form;
+
+    MainWindowRig() {
+        form = std::make_unique<TForm1>(GameServices{time, boxes, sound, random, hooks, settings});
+    }
+    // Shows the window and lets the posted first-show steps run.
+    void Show() {
+        form->show();
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    MainGame& Game() { return form->Game(); }
+    GameState& State() { return form->Game().State(); }
+    std::string IniPath() const {
+        return dir.filePath(QStringLiteral("qubrixel.INI")).toStdString();
+    }
+};
+
+} // namespace qubrixel::testing

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The built program under its own X server: first start writes the settings file and shows
+# its message, the window and its title clock appear, a second start ends at once, and the
+# Quit button ends the first. Exit 77 (skipped) only when Xvfb is missing.
+# Usage: StartupTest.sh <path of the built qubrixel> [screenshot.png]
+set -u
+
+program=${1:?usage: StartupTest.sh <qubrixel> [screenshot.png]}
+screenshot=${2:-}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+for tool in xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "FAIL: $tool is not installed"
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+mkdir -p "$work/run" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/run/qubrixel" || fail "cannot copy $program"
+
+# Xvfb picks a free display itself and tells us its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+echo "display $DISPLAY"
+
+cd "$work/run" || fail "no run directory"
+./qubrixel >"$work/first.log" 2>&1 &
+app_pid=$!
+
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+
+main_window=""
+find_main() { main_window=$(visible '^Form1$'); [ -n "$main_window" ]; }
+wait_for 100 find_main || fail "no window titled Form1 appeared"
+echo "main window $main_window: $(xdotool getwindowname "$main_window")"
+
+box=""
+find_box() { box=$(visible '^qubrixel$'); [ -n "$box" ]; }
+wait_for 100 find_box || fail "no 'has been recreated' message box appeared"
+[ "$(xdotool getwindowname "$main_window")" = "Form1" ] ||
+    fail "the title changed before the first tick"
+
+ini="$work/run/qubrixel.INI"
+[ -f "$ini" ] || fail "qubrixel.INI was not written"
+for section in HUMAN_VS_HUMAN HUMAN_VS_COMP COMP_VS_COMP; do
+    grep -qx "\[$section\]" <(tr -d '\r' <"$ini") || fail "section $section missing"
+done
+expected="[COMP_VS_COMP]
+1NAME=COMP #1
+1TIMELIMIT=5
+1COLORFONT=255
+1COLORBACK=0
+1SOUNDMOVE=(none)
+1SOUNDFORCE=(none)
+1SOUNDTIME=(none)
+1SOUNDFORFEIT=(none)
+2NAME=COMP #2
+2TIMELIMIT=5
+2COLORFONT=16711680
+2COLORBACK=0
+2SOUNDMOVE=(none)
+2SOUNDFORCE=(none)
+2SOUNDTIME=(none)
+2SOUNDFORFEIT=(none)
+SOUNDBEEP=1
+SOUNDMEDIA=0
+SCREENDELAY=0
+SOUNDINTRO=(none)
+SOUNDDRAW=(none)
+STATUSCOLORFONT=0
+STATUSCOLORBACK=65535
+DELAYMOVES=3
+DELAYGAMES=5"
+actual=$(tr -d '\r' <"$ini" | awk '/^\[/{on = ($0 == "[COMP_VS_COMP]")} on && NF')
+[ "$actual" = "$expected" ] || fail "COMP_VS_COMP section differs:
+$actual"
+
+# Answer the box as a user would: give it the focus and press Return.
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+box_gone() { [ -z "$(visible '^qubrixel$')" ]; }
+wait_for 50 box_gone || fail "the message box did not close on Return"
+
+title_clock() { xdotool getwindowname "$main_window" | grep -q '^Qubrixel   .'; }
+wait_for 80 title_clock || fail "title clock missing: '$(xdotool getwindowname "$main_window")'"
+echo "title: '$(xdotool getwindowname "$main_window")'"
+
+# A second start of the same executable ends at once, showing nothing.
+timeout 10 ./qubrixel >"$work/second.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "second start ended with status $status"
+windows=$(xdotool search --onlyvisible --name '^(Form1|Qubrixel   .*)$' 2>/dev/null | wc -l)
+[ "$windows" -eq 1 ] || fail "expected one main window, found $windows"
+
+# The client area lies below the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+menu=$((HEIGHT - 304))
+
+if [ -n "$screenshot" ]; then
+    # The information line blinks: keep the shot in which it is darkest, showing its text.
+    best=""
+    best_mean=""
+    for n in 1 2 3 4; do
+        sleep 0.3
+        import -window "$main_window" "$work/shot$n.png" || fail "screenshot failed"
+        mean=$(convert "$work/shot$n.png" -crop "370x15+8+$((menu + 127))" -colorspace Gray \
+            -format '%[fx:mean]' info:)
+        if [ -z "$best" ] || awk "BEGIN { exit !($mean < $best_mean) }"; then
+            best="$work/shot$n.png"
+            best_mean=$mean
+        fi
+    done
+    cp "$best" "$screenshot"
+    echo "screenshot $screenshot"
+fi
+
+# Quit, pressed where the button stands.
+xdotool mousemove --window "$main_window" $((104 + 18)) $((menu + 117 + 36 + 18)) click 1
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for 60 ended || fail "the program did not end after Quit"
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"

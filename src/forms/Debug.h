@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/GameMode.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qubrixel {
+
+class MessageBoxes;
+class Panel;
+class SpinEdit;
+class TextPrinter;
+
+// The debug trace window, shown beside the main window in debug mode. It collects the
+// computer player's reasoning line by line, prints it, and sets the two skill levels of
+// the Computer vs Computer mode directly. Closing it only hides it; the trace goes on.
+// The game modes, printer and boxes must outlive the window.
+class TfrmDebug : public QWidget {
+    Q_OBJECT
+public:
+    TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, MessageBoxes& boxes,
+              QWidget* parent = nullptr);
+
+    // One new last line of memoDebug.
+    void AppendTraceLine(const std::string& line);
+    // Empties memoDebug.
+    void ClearTrace();
+    // The lines of memoDebug, first to last; none when it is empty.
+    std::vector<std::string> TraceLines() const;
+
+    void FormShow();
+    void spineditSkillLevel1Change();
+    void spineditSkillLevel2Change();
+    void btnPrintClick();
+
+    Panel* Panel1;
+    QPushButton* btnPrint;
+    QLabel* lblskilllevel;
+    SpinEdit* spineditSkillLevel1;
+    SpinEdit* spineditSkillLevel2;
+    QPlainTextEdit* memoDebug;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void StoreSkillLevel(int player, const SpinEdit& edit);
+
+    std::array<TGameMode, 3>& gameModes_;
+    TextPrinter& printer_;
+    MessageBoxes& boxes_;
+};
+
+} // namespace qubrixel

@@ -103,19 +103,25 @@ TEST_F(Demonstration, ANewDemoStartedInThePauseRunsNestedAndTheOldLoopEndsAfterI
 
 TEST_F(Demonstration, StopDemoDuringALongChoiceDropsTheMove) {
     std::atomic<bool> sawCancel{false};
-    rig.game.SetMoveChooser(
-        {[&](const Board& board, int, int, const auto&, const std::atomic<bool>& cancel) {
-             if (!board.IsEmpty(1)) {
-                 while (!cancel) {
-                     std::this_thread::yield();
-                 }
-                 sawCancel = true;
-             }
-             return board.IsEmpty(1) ? 1 : 2;
-         },
-         true});
-    rig.When([&] { return rig.State().MoveCount == 1 && rig.window.form.hourglass; },
-             [&] { rig.pump.At(2.0, [&] { rig.PressStartStop(); }); });
+    const MoveChooser slow{
+        [&](const Board&, int, int, const auto&, const std::atomic<bool>& cancel) {
+            while (!cancel) {
+                std::this_thread::yield();
+            }
+            sawCancel = true;
+            return 2;
+        },
+        true};
+    // The opening move comes at once from the rig's chooser; the second player's choice runs
+    // on a worker until the stop cancels it.
+    rig.When([&] { return rig.State().MoveCount == 1; },
+             [&] {
+                 rig.game.SetMoveChooser(slow);
+                 rig.pump.At(2.0, [&] {
+                     EXPECT_TRUE(rig.window.form.hourglass);
+                     rig.PressStartStop();
+                 });
+             });
     rig.PressStartStop();
     EXPECT_TRUE(sawCancel);
     EXPECT_EQ(rig.State().MoveCount, 1);

@@ -334,10 +334,12 @@ TEST(GameFlow, AForfeitDuringALongChoiceEndsTheGameAndDropsTheMove) {
     const std::string before = "1" + std::string(63, '.');
     bool boardSteady = true;
     int ticksDuringChoice = 0;
-    rig.When([&] { return slow.started.load(); },
+    // The computer's turn starts with the hourglass; its choice begins after the wait of
+    // about 0.5 s and lasts until it is cancelled.
+    rig.When([&] { return rig.window.form.hourglass; },
              [&] {
                  // Handlers run during the choice and see the live board unchanged.
-                 for (double t = 0.5; t <= 5.0; t += 0.5) {
+                 for (double t = 1.0; t <= 5.0; t += 0.5) {
                      rig.pump.At(t, [&] {
                          ++ticksDuringChoice;
                          boardSteady = boardSteady && rig.Position() == before &&
@@ -355,7 +357,7 @@ TEST(GameFlow, AForfeitDuringALongChoiceEndsTheGameAndDropsTheMove) {
     EXPECT_TRUE(slow.sawCancel);
     EXPECT_TRUE(slow.returned);
     EXPECT_TRUE(boardSteady);
-    EXPECT_EQ(ticksDuringChoice, 10);
+    EXPECT_EQ(ticksDuringChoice, 9);
     EXPECT_EQ(rig.Position(), before);
     EXPECT_EQ(rig.State().MoveCount, 1);
     EXPECT_EQ(rig.Information(), " HUMAN forfeits game");

@@ -26,6 +26,9 @@ struct RecordingHooks : ProgramHooks {
     void ClearDebugTrace() override {
         calls.push_back("clear trace");
         trace.clear();
+        if (onClearTrace) {
+            onClearTrace();
+        }
     }
     void DebugTrace(const std::string& line) override { trace.push_back(line); }
     void ShowScreenSaver() override { calls.push_back("show saver"); }
@@ -39,6 +42,8 @@ struct RecordingHooks : ProgramHooks {
     }
     std::vector<std::string> calls;
     std::vector<std::string> trace;
+    // Runs at the start of every game (its first step clears the trace).
+    std::function<void()> onClearTrace;
 };
 
 // A position as 64 characters, cell 1 first: "." empty, "1" player 1, "2" player 2.

@@ -151,6 +151,32 @@ if [ -n "$screenshot" ]; then
     echo "screenshot $screenshot"
 fi
 
+# A few moves of Human vs Human, by keyboard and by mouse, seen on the screen.
+click_client() { xdotool mousemove --window "$main_window" "$1" $((menu + $2)) click 1; }
+square_left() { local p=$(((($1 - 1) / 16) + 1)) k=$(((($1 - 1) % 4) + 1)); echo $((95 * (p - 1) + 19 * k - 9)); }
+square_top() { local r=$(((($1 - 1) / 4) % 4 + 1)); echo $((197 + 17 * r - 8)); }
+# The share of the square's pixels in the given pure colour (r, g, b as 0 or 1).
+square_share() {
+    import -window "$main_window" "$work/board.png" || return 1
+    convert "$work/board.png" -crop "19x17+$(square_left "$1")+$((menu + $(square_top "$1")))" \
+        +repage -fx "(abs(r-$2)<0.1 && abs(g-$3)<0.1 && abs(b-$4)<0.1) ? 1 : 0" \
+        -format '%[fx:mean]' info:
+}
+# A square's caption and bevels cover more than half of it; a quarter in one colour is its fill.
+square_is() { awk "BEGIN { exit !($(square_share "$@") > 0.25) }"; }
+
+click_client 40 294 # the " Human vs Human " tab
+sleep 1.5           # the mode switch pauses a second
+click_client 52 171 # New Game
+xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+xdotool type --delay 80 "01"
+wait_for 30 square_is 1 1 0 0 || fail "typing 01 did not give cell 1 to player 1 (red)"
+click_client $(($(square_left 64) + 9)) $(($(square_top 64) + 8))
+wait_for 30 square_is 64 0 0 1 || fail "clicking cell 64 did not give it to player 2 (blue)"
+square_is 2 0.75 0.75 0.75 || fail "cell 2 is not empty (light grey)"
+echo "moves: cell 1 red by keyboard, cell 64 blue by mouse"
+click_client 52 171 # Forfeit Game: Quit is live again between games
+
 # Quit, pressed where the button stands.
 xdotool mousemove --window "$main_window" $((104 + 18)) $((menu + 117 + 36 + 18)) click 1
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace qubrixel {
 namespace {
@@ -45,7 +46,8 @@ void SpinEdit::SetValue(int value) {
 
 void SpinEdit::Step(int delta) {
     const long long next = static_cast<long long>(Value()) + delta;
-    SetValue(static_cast<int>(std::clamp<long long>(next, minValue_, maxValue_)));
+    SetValue(static_cast<int>(std::clamp<long long>(next, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max())));
 }
 
 int SpinEdit::Limited(int value) const {

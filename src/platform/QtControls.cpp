@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace qubrixel {
@@ -103,6 +104,10 @@ void QtTabSet::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), Qt::black);
     }
     QTabBar::paintEvent(event);
+}
+
+void QtTabSet::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 void QtMenuItem::SetEnabled(bool enabled) {

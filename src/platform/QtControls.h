@@ -77,6 +77,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A wheel turned over the tabs must not switch the game mode by accident.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ApplyColors();

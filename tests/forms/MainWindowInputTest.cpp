@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -159,6 +160,11 @@ TEST_F(MainWindowInputTest, UsersTabSwitchesTheModeButSettingTheIndexDoesNot) {
 
     tabs->SetTabIndex(2);
     EXPECT_EQ(rig.State().CurrentMode, 0);
+    const QPointF over = tabs->tabRect(2).center();
+    QWheelEvent wheel(over, tabs->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(tabs, &wheel);
+    EXPECT_EQ(tabs->TabIndex(), 2) << "a wheel over the tabs switches nothing";
     EXPECT_EQ(rig.sound.Count(RecordingSound::Play(SoundIntro)), intros);
 
     rig.form->ComputervsComputer1->trigger();

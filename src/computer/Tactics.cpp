@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "computer/Tactics.h"
+
+#include "computer/Random.h"
+
+#include <string>
+
+namespace qubrixel {
+
+namespace {
+
+constexpr std::size_t MaxTextLength = 255;
+
+} // namespace
+
+MoveChoice::MoveChoice(Analysis& analysis, int player, Random& random, const TraceFn& trace)
+    : analysis_(analysis), me_(player), random_(random), trace_(trace) {}
+
+void MoveChoice::Trace(const std::string& text) const {
+    if (trace_) {
+        trace_(text);
+    }
+}
+
+// Drawn whenever a tactic is reached, also at 100 percent, so every level draws the
+// same numbers in the same order for the same position.
+bool MoveChoice::Gate(int percentage) {
+    const double r = random_.NextReal();
+    return percentage > r * 100.0;
+}
+
+bool MoveChoice::Decide(bool found, const std::string& text, int* cell) {
+    if (!found) {
+        return false;
+    }
+    Trace(text);
+    *cell = PickPossibleMove();
+    return true;
+}
+
+int MoveChoice::PickPossibleMove() {
+    const PossibleMoves& moves = analysis_.Moves();
+    std::string text = "POSSIBLE MOVES:";
+    for (const int cell : moves) {
+        text += "  " + std::to_string(cell);
+    }
+    const int i = random_.NextInt(moves.Count()) + 1;
+    const int cell = moves.Entry(i);
+    text += "  (" + std::to_string(cell) + ")";
+    if (text.size() > MaxTextLength) {
+        text.resize(MaxTextLength);
+    }
+    Trace(text);
+    return cell;
+}
+
+int MoveChoice::RandomMove() {
+    const Board& board = analysis_.CurrentBoard();
+    int cell = 0;
+    do {
+        cell = random_.NextInt(CellCount) + 1;
+    } while (!board.IsEmpty(cell));
+    Trace("Random move : (" + std::to_string(cell) + ")");
+    return cell;
+}
+
+bool MoveChoice::Run(const TacticStep& step, int* cell) {
+    if (step.kind == TacticKind::RandomMove) {
+        *cell = RandomMove();
+        return true;
+    }
+    if (!Gate(step.percentage)) {
+        return false;
+    }
+    const int opp = 3 - me_;
+    const std::string arg = std::to_string(step.argument);
+    switch (step.kind) {
+    case TacticKind::WillWin:
+        return Decide(analysis_.FindCompletingCells(me_), "I will now win", cell);
+    case TacticKind::WillBlock:
+        return Decide(analysis_.FindCompletingCells(opp), "I will block you", cell);
+    case TacticKind::WinIn:
+        return Decide(analysis_.SearchForcedWin(step.argument, me_, true), "*** I win in " + arg,
+                      cell);
+    case TacticKind::BlockWinIn:
+        return Decide(analysis_.SearchForcedWin(step.argument, opp, true),
+                      "*** Block win in " + arg, cell);
+    case TacticKind::BlockInSlice:
+        return Decide(analysis_.FindSliceBlockCells(me_, true), "Block 3 in Slice(1-1-1)", cell) ||
+               Decide(analysis_.FindSliceBlockCells(me_, false), "Block 3 in Slice(1-1)", cell);
+    case TacticKind::Computer211:
+        return Decide(analysis_.FindTwoOneOneCells(me_, step.argument),
+                      "Computer 2_1_1 Threshold = " + arg, cell);
+    case TacticKind::Block211:
+        return Decide(analysis_.FindTwoOneOneCells(opp, step.argument),
+                      "Block 2_1_1 Threshold = " + arg, cell);
+    case TacticKind::GeneralMove:
+        return Decide(analysis_.FindGeneralCells(step.argument), "General move. Threshold = " + arg,
+                      cell);
+    case TacticKind::RandomMove:
+        break;
+    }
+    return false;
+}
+
+} // namespace qubrixel

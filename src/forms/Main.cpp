@@ -451,6 +451,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormClose() {
     timer1_->SetEnabled(false);
+    if (game_->State().DebugMode && Hooks.FreeDebugWindow) {
+        Hooks.FreeDebugWindow();
+    }
     game_->State().ClosingDown = true;
     closed_ = true;
 }

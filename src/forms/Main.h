@@ -54,6 +54,8 @@ public:
         std::function<void()> InstallDialog;
         std::function<void()> AboutSplash;
         std::function<void()> DebugWindow;
+        // At close, in debug mode: the debug window goes with the main window.
+        std::function<void()> FreeDebugWindow;
     };
     FirstShowHooks Hooks;
 

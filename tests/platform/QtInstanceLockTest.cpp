@@ -4,8 +4,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qubrixel {
 namespace {
@@ -64,6 +69,25 @@ TEST_F(QtInstanceLockTest, OldLockOfALiveInstanceIsStillHeld) {
     file.close();
     QtInstanceLock second(exe_, locks_);
     EXPECT_FALSE(second.TryLock());
+}
+
+TEST_F(QtInstanceLockTest, LockOfAnInstanceThatDiedIsTakenOver) {
+    const QString path = QtInstanceLock(exe_, locks_).LockFilePath();
+    // A child takes the lock and dies without releasing it, as after a crash.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile held(path);
+        held.setStaleLockTime(0);
+        _exit(held.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child got no lock";
+    ASSERT_TRUE(QFileInfo::exists(path)) << "the dead instance left its lock file";
+
+    QtInstanceLock next(exe_, locks_);
+    EXPECT_TRUE(next.TryLock());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace qubrixel::testing {
@@ -185,12 +186,24 @@ TEST_F(MainWindowInputTest, SkillBarSetsTheComputersLevel) {
     EXPECT_EQ(rig.form->grpboxSkillLevel->Caption(), "SKILL LEVEL=3");
 }
 
-TEST_F(MainWindowInputTest, QuitClosesTheWindowAndEndsTheProgram) {
-    Click(rig.form->btnQuit);
-    EXPECT_FALSE(rig.form->isVisible());
-    EXPECT_TRUE(rig.State().ClosingDown);
-    EXPECT_FALSE(rig.form->Timer1().Enabled());
-    EXPECT_TRUE(rig.pump.QuitRequested());
+TEST_F(MainWindowInputTest, QuitAndExitCloseTheWindowAndEndTheProgram) {
+    const std::pair<const char*, std::function<void(TForm1&)>> ways[] = {
+        {"Quit button", [this](TForm1& f) { Click(f.btnQuit); }},
+        {"Exit menu item", [](TForm1& f) { f.menuExit->trigger(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        MainWindowRig r;
+        r.Show();
+        ASSERT_TRUE(r.form->isVisible());
+        const double before = r.clock.Elapsed();
+        close(*r.form);
+        EXPECT_FALSE(r.form->isVisible());
+        EXPECT_TRUE(r.State().ClosingDown);
+        EXPECT_FALSE(r.form->Timer1().Enabled());
+        EXPECT_TRUE(r.pump.QuitRequested());
+        EXPECT_GE(r.clock.Elapsed() - before, 0.5) << "the one-second pause comes first";
+    }
 }
 
 TEST_F(MainWindowInputTest, WindowManagerCloseIsRefusedDuringAGameAndExitsBetweenGames) {

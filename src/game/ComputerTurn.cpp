@@ -23,7 +23,6 @@ std::string TraceLine(int level, int moveNumber, const std::string& text) {
     return line;
 }
 
-#if 0 // QUBRIXEL-PENDING
 MoveChooser RealMoveChooser(Random& random) {
     return {[&random](const Board& board, int player, int level,
                       const std::function<void(const std::string&)>& trace,
@@ -32,7 +31,6 @@ MoveChooser RealMoveChooser(Random& random) {
             },
             true};
 }
-#endif
 
 std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlaying) {
     const int player = g_.state.CurrentPlayer;

@@ -17,7 +17,7 @@ struct MainGame::Impl {
     Impl(MainControls& controls, GameServices services)
         : context(controls, services), display(context), computer(context),
           flow(context, display, computer), timer(context, display, flow), modes(context, display) {
-        // QUBRIXEL-PENDING: computer.SetChooser(RealMoveChooser(services.random));
+        computer.SetChooser(RealMoveChooser(services.random));
     }
     GameContext context;
     BoardDisplay display;

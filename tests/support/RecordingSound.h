@@ -3,6 +3,7 @@
 
 #include "sound/SoundEvents.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace qubrixel::testing {
 class RecordingSound : public SoundEvents {
 public:
     void PlaySoundEvent(SoundSlot slot) override {
-        calls.push_back("play " + std::to_string(static_cast<int>(slot)));
+        calls.push_back(Play(slot));
+        if (onPlay) {
+            onPlay(slot);
+        }
     }
     void BeepIfEnabled() override { calls.push_back("beep"); }
     void StopSound() override { calls.push_back("stop"); }
@@ -32,6 +36,7 @@ public:
 
     std::vector<std::string> calls;
     bool repeatPending = false;
+    std::function<void(SoundSlot)> onPlay;
 };
 
 } // namespace qubrixel::testing

@@ -48,5 +48,31 @@ TEST(ComputerTurn, EachPlayerChoosesAtItsOwnLevelAndItsLinesKeepTheirOrder) {
                                         "SK14/ 2: second"}));
 }
 
+TEST(ComputerTurn, TheRealChoiceRunsOnAWorkerThatWakesThePump) {
+    GameRig rig;
+    rig.game.SetMoveChooser(RealMoveChooser(rig.random));
+    rig.SelectMode(HumanVsComputer);
+    rig.window.ScrollBarSkillLevel.SetPosition(15);
+    rig.PressStartStop();
+    // Passes wait for the worker as the real pump does, so virtual time does not run away.
+    rig.pump.realWait = std::chrono::milliseconds(5);
+    rig.Click(1);
+    ASSERT_EQ(rig.State().CurrentPlayer, 1);
+    const int first = [&] {
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            if (rig.game.CurrentBoard().CellOwner[static_cast<std::size_t>(cell)] == OwnerPlayer2) {
+                return cell;
+            }
+        }
+        return 0;
+    }();
+    ASSERT_NE(first, 0);
+    EXPECT_GE(rig.pump.wakeUps.load(), 1);
+    ASSERT_FALSE(rig.hooks.trace.empty());
+    EXPECT_EQ(rig.hooks.trace.front().substr(0, 9), "SK15/ 2: ");
+    EXPECT_EQ(rig.State().MoveCount, 2);
+    EXPECT_TRUE(rig.game.CurrentBoard().SumsConsistent());
+}
+
 } // namespace
 } // namespace qubrixel

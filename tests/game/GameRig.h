@@ -13,9 +13,13 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/VirtualTime.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,11 +60,41 @@ inline std::string BoardText(const Board& board) {
     return text;
 }
 
+// The virtual pump, able to wait in real time for a worker's wake-up as the real pump does:
+// with realWait set, a pass first waits up to that long unless a wake-up is pending.
+class WakeablePump : public VirtualPump {
+public:
+    using VirtualPump::VirtualPump;
+    void ProcessMessages() override {
+        if (realWait.count() > 0) {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, realWait, [this] { return woken_; });
+            woken_ = false;
+        }
+        VirtualPump::ProcessMessages();
+    }
+    void WakeUp() override {
+        {
+            std::lock_guard lock(mutex_);
+            woken_ = true;
+            ++wakeUps;
+        }
+        wake_.notify_all();
+    }
+    std::chrono::milliseconds realWait{0};
+    std::atomic<int> wakeUps{0};
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool woken_ = false;
+};
+
 // The whole main window's rules over fakes, in virtual time, with the 500 ms timer running
 // and the program started in a chosen mode.
 struct GameRig {
     VirtualClock clock{12 * 3600.0};
-    VirtualPump pump{clock, 0.05};
+    WakeablePump pump{clock, 0.05};
     TimeBase time{clock, pump};
     ScriptedMessageBoxes boxes;
     RecordingSound sound;

@@ -10,6 +10,27 @@ namespace {
 
 using testing::GameRig;
 
+TEST(BoardDisplay, CreateLeavesAnEmptyBoardWithInputOff) {
+    GameRig rig; // runs Create
+    auto& w = rig.window;
+    EXPECT_FALSE(w.panelSquares.enabled);
+    EXPECT_FALSE(w.form.keyPreview);
+    for (int cell = 1; cell <= 64; ++cell) {
+        EXPECT_EQ(w.Square(cell).inner, Bevel::Raised) << cell;
+        EXPECT_EQ(w.Square(cell).color, Colors::LightGray) << cell;
+    }
+    EXPECT_EQ(w.panelMovePlayer1.caption, "  ");
+    EXPECT_EQ(w.panelNumberOfMoves.caption, "0");
+    EXPECT_FALSE(rig.State().GameInProgress);
+    EXPECT_FALSE(rig.State().ScreenSaverShowing);
+    EXPECT_DOUBLE_EQ(rig.State().LastActivityTime, rig.clock.Now());
+    // The score panels and the clocks' panels are bound.
+    rig.game.GameModes()[HumanVsHuman].AddWin(2);
+    EXPECT_EQ(w.panelWinsPlayer2.caption, "1");
+    rig.game.Players().ShowTime(1, 61);
+    EXPECT_EQ(w.panelTimeLeft1.caption, "1:01");
+}
+
 TEST(BoardDisplay, SetSquareGivesEachOwnerCodeItsLook) {
     GameRig rig;
     rig.Param(HumanVsHuman, "1COLORFONT", "4210752");
@@ -31,7 +52,6 @@ TEST(BoardDisplay, SetSquareGivesEachOwnerCodeItsLook) {
         {20, OwnerPattern, false, 0x008000, Bevel::Lowered},
         {0, OwnerEmpty, true, 0xC0C0C0, Bevel::Raised},
     };
-    context.Params() = rig.settings.Parameters;
     auto& square = rig.window.Square(5);
     for (const auto& c : cases) {
         display.SetSquare(5, c.value);

@@ -138,6 +138,9 @@ std::vector<int> DrawingSequence() {
                 bestBlocked = blocked;
             }
         }
+        if (best == 0) {
+            return {}; // every move would win: no draw this way
+        }
         board.Place(best, player);
         cells.push_back(best);
         if (bestBlocked == LineCount) {
@@ -148,6 +151,7 @@ std::vector<int> DrawingSequence() {
 
 TEST(GameFlow, ADrawIsAnnouncedWhenTheLastOpenLineIsBlockedWithCellsLeft) {
     const std::vector<int> cells = DrawingSequence();
+    ASSERT_FALSE(cells.empty());
     ASSERT_LT(cells.size(), 64u);
     GameRig rig;
     rig.SelectMode(HumanVsHuman);

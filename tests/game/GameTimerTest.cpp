@@ -197,12 +197,18 @@ TEST(GameTimer, TheScreenSaverComesAfterTheIdleDelayOnlyWithoutAGame) {
     rig.RunFor(1.5);
     EXPECT_EQ(rig.hooks.Count("show saver"), 2);
 
-    // A running game keeps it away.
+    // A running game keeps it away, and the idle count starts again when the game ends.
     rig.State().ScreenSaverShowing = false;
     rig.SelectMode(HumanVsHuman);
     rig.PressStartStop();
+    rig.Click(1);
     rig.RunFor(200);
     EXPECT_EQ(rig.hooks.Count("show saver"), 2);
+    rig.PressStartStop();
+    const double endedAt = rig.clock.Elapsed();
+    ASSERT_TRUE(rig.pump.RunUntil([&] { return rig.State().ScreenSaverShowing; }, 120));
+    // Counted from the game's last tick, up to half a second before its end.
+    EXPECT_NEAR(rig.clock.Elapsed() - endedAt, 59.5, 0.6);
 }
 
 TEST(GameTimer, ARepeatingSoundIsContinuedOnEveryTick) {

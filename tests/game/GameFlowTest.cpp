@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "game/GameFlow.h"
+#include "game/BoardDisplay.h"
+#include "game/ComputerTurn.h"
+#include "game/GameContext.h"
 #include "game/GameRig.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +177,42 @@ TEST(GameFlow, ADrawIsAnnouncedWhenTheLastOpenLineIsBlockedWithCellsLeft) {
     // After a draw the other player opens the next game.
     rig.PressStartStop();
     EXPECT_EQ(rig.State().CurrentPlayer, 2);
+}
+
+TEST(GameFlow, NoDrawWhileALineHoldsOnlyOnePlayersMarks) {
+    const std::vector<int> cells = DrawingSequence();
+    ASSERT_FALSE(cells.empty());
+    GameRig rig;
+    GameContext context(rig.window.c, rig.services);
+    BoardDisplay display(context);
+    ComputerTurn computer(context);
+    GameFlow flow(context, display, computer);
+    Board drawn;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        drawn.Place(cells[i], i % 2 == 0 ? 1 : 2);
+    }
+    // Every line holds a mark of player 2; turning player 1's marks on one line with an
+    // empty cell into player 2's leaves that line open to player 2 alone.
+    int open = 0;
+    for (int line = 1; line <= LineCount && open == 0; ++line) {
+        for (const auto cell : LineCells[static_cast<std::size_t>(line)]) {
+            open = drawn.IsEmpty(cell) ? line : open;
+        }
+    }
+    ASSERT_NE(open, 0);
+    Board notDrawn = drawn;
+    for (const auto cell : LineCells[static_cast<std::size_t>(open)]) {
+        if (notDrawn.CellOwner[static_cast<std::size_t>(cell)] == OwnerPlayer1) {
+            notDrawn.TakeBack(cell);
+            notDrawn.Place(cell, 2);
+        }
+    }
+    context.board = notDrawn;
+    EXPECT_FALSE(flow.CheckDraw());
+    EXPECT_EQ(context.Mode().Draws, 0);
+    context.board = drawn;
+    EXPECT_TRUE(flow.CheckDraw());
+    EXPECT_EQ(context.Mode().Draws, 1);
 }
 
 TEST(GameFlow, ForfeitGivesTheWinToTheOtherPlayer) {

@@ -75,6 +75,14 @@ TEST(GameTimer, AOneMinuteLimitCountsDownOnlyDuringThatPlayersTurns) {
               (std::vector<std::string>{"beep", RecordingSound::Play(SoundTime2)}));
     EXPECT_EQ(rig.window.btnStartStop.caption, "&New Game");
     EXPECT_FALSE(rig.window.panelSquares.enabled);
+
+    // The next game starts both clocks afresh.
+    rig.PressStartStop();
+    EXPECT_EQ(rig.window.panelTimeLeft1.caption, "1:00");
+    EXPECT_EQ(rig.window.panelTimeLeft2.caption, "1:00");
+    rig.RunFor(3.2);
+    rig.Click(1);
+    EXPECT_EQ(rig.window.panelTimeLeft2.caption, "0:57"); // player 2 opens this game
 }
 
 TEST(GameTimer, AZeroLimitLosesAtTheFirstTickOfTheTurn) {

@@ -121,6 +121,7 @@ wait_for 50 box_gone || fail "the message box did not close on Return"
 title_clock() { xdotool getwindowname "$main_window" | grep -q '^Qubrixel   .'; }
 wait_for 80 title_clock || fail "title clock missing: '$(xdotool getwindowname "$main_window")'"
 echo "title: '$(xdotool getwindowname "$main_window")'"
+[ -z "$(visible '^frmDebug$')" ] || fail "a debug window without \$O\$ on the command line"
 
 # A second start of the same executable ends at once, showing nothing.
 timeout 10 ./qubrixel >"$work/second.log" 2>&1
@@ -185,4 +186,19 @@ wait "$app_pid"
 status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# "$O$" among other parameters opens the debug trace window beside the main window.
+./qubrixel first '$O$' last >"$work/debug.log" 2>&1 &
+app_pid=$!
+find_debug() { [ -n "$(visible '^frmDebug$')" ]; }
+wait_for 100 find_debug || fail "no frmDebug window with \$O\$ on the command line"
+find_any_main() { main_window=$(visible '^(Form1|Qubrixel   .*)$'); [ -n "$main_window" ]; }
+wait_for 100 find_any_main || fail "no main window in debug mode"
+wait_for 80 title_clock || fail "no title clock in debug mode"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+menu=$((HEIGHT - 304))
+xdotool mousemove --window "$main_window" $((104 + 18)) $((menu + 117 + 36 + 18)) click 1
+wait_for 60 ended || fail "the program did not end after Quit in debug mode"
+wait "$app_pid"
+app_pid=""
 echo "PASS"

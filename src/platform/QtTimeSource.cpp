@@ -11,7 +11,24 @@ double QtTimeSource::Now() const {
 }
 
 std::string QtTimeSource::LongTimeText() const {
-    return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+    const QLocale locale = QLocale::system();
+    const QString format = WithoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    return locale.toString(QTime::currentTime(), format).toStdString();
+}
+
+QString WithoutTimeZone(const QString& format) {
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        }
+        if (!quoted && c == QLatin1Char('t')) {
+            continue;
+        }
+        result += c;
+    }
+    return result.simplified();
 }
 
 } // namespace qubrixel

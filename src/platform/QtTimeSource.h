@@ -3,6 +3,8 @@
 
 #include "platform/TimeSource.h"
 
+#include <QString>
+
 namespace qubrixel {
 
 // The system clock read through Qt, in the user's locale.
@@ -11,5 +13,9 @@ public:
     double Now() const override;
     std::string LongTimeText() const override;
 };
+
+// A Qt time format without its time-zone fields: the title clock shows the time of day only,
+// as the long time format of the old system did.
+QString WithoutTimeZone(const QString& format);
 
 } // namespace qubrixel

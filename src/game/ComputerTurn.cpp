@@ -43,9 +43,6 @@ std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlayin
     std::atomic<bool> cancel{false};
     int cell = 0;
 
-    if (!chooser_.choose) {
-        return std::nullopt;
-    }
     if (!chooser_.threaded) {
         cell = chooser_.choose(copy, player, level, collect, cancel);
     } else {
@@ -56,6 +53,16 @@ std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlayin
             done = true;
             pump.WakeUp();
         });
+        // Joined when this block ends, also when a handler throws: nothing outlives the game
+        // it belongs to.
+        struct Joiner {
+            std::thread& thread;
+            std::atomic<bool>& stop;
+            ~Joiner() {
+                stop = true;
+                thread.join();
+            }
+        } joiner{worker, cancel};
         while (!done) {
             if (!stillPlaying()) {
                 // The game is over: stop the search and wait for it here, without handling
@@ -65,7 +72,6 @@ std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlayin
             }
             pump.ProcessMessages();
         }
-        worker.join();
     }
 
     if (!stillPlaying()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "computer/BoardText.h"
 #include "computer/Random.h"
 #include "game/MainGame.h"
 #include "game/ProgramHooks.h"
@@ -13,6 +14,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/VirtualTime.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -38,27 +40,13 @@ struct RecordingHooks : ProgramHooks {
     void ShowScreenSaver() override { calls.push_back("show saver"); }
     void StepScreenSaver() override { calls.push_back("step saver"); }
     int Count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) {
-            n += c == call ? 1 : 0;
-        }
-        return n;
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     std::vector<std::string> calls;
     std::vector<std::string> trace;
     // Runs at the start of every game (its first step clears the trace).
     std::function<void()> onClearTrace;
 };
-
-// A position as 64 characters, cell 1 first: "." empty, "1" player 1, "2" player 2.
-inline std::string BoardText(const Board& board) {
-    std::string text;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const int owner = board.CellOwner[static_cast<std::size_t>(cell)];
-        text += owner == OwnerPlayer1 ? '1' : owner == OwnerPlayer2 ? '2' : '.';
-    }
-    return text;
-}
 
 // The virtual pump, able to wait in real time for a worker's wake-up as the real pump does:
 // with realWait set, a pass first waits up to that long unless a wake-up is pending.
@@ -116,7 +104,7 @@ struct GameRig {
         window.ScrollBarSkillLevel.onChange = [this] { game.ScrollBarSkillLevelChange(); };
         game.SetMoveChooser({[this](const qubrixel::Board& board, int, int, const auto& trace,
                                     const std::atomic<bool>&) {
-                                 boardsSeenByChooser.push_back(BoardText(board));
+                                 boardsSeenByChooser.push_back(FormatBoard(board));
                                  trace("scripted");
                                  while (!computerCells.empty()) {
                                      const int cell = computerCells.front();
@@ -183,7 +171,7 @@ struct GameRig {
         pump.RunUntil([] { return false; }, seconds);
     }
     GameState& State() { return game.State(); }
-    std::string Position() { return BoardText(game.CurrentBoard()); }
+    std::string Position() { return FormatBoard(game.CurrentBoard()); }
     std::string Information() { return window.panelInformation.caption; }
 };
 

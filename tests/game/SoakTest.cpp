@@ -15,7 +15,6 @@
 namespace qubrixel {
 namespace {
 
-using testing::BoardText;
 using testing::GameRig;
 
 int SoakGames() {
@@ -54,8 +53,8 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
                                  const Board& live = rig.game.CurrentBoard();
                                  if (!live.SumsConsistent() || !(board == live)) {
                                      ++faults;
-                                     ADD_FAILURE()
-                                         << "before move " << moves + 1 << ": " << BoardText(live);
+                                     ADD_FAILURE() << "before move " << moves + 1 << ": "
+                                                   << FormatBoard(live);
                                  }
                                  levelsPlayed.emplace(player, level);
                                  const Board before = board;
@@ -68,7 +67,7 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
                                  if (cell < 1 || cell > CellCount || !board.IsEmpty(cell)) {
                                      ++faults;
                                      ADD_FAILURE() << "level " << level << " chose " << cell
-                                                   << " on " << BoardText(board);
+                                                   << " on " << FormatBoard(board);
                                  }
                                  ++moves;
                                  return cell;

@@ -3,6 +3,7 @@
 
 #include "sound/SoundEvents.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,11 +28,7 @@ public:
         return "play " + std::to_string(static_cast<int>(slot));
     }
     int Count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) {
-            n += c == call ? 1 : 0;
-        }
-        return n;
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
 
     std::vector<std::string> calls;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "computer/Analysis.h"
 
+#include "computer/ForcedWin.h"
+
 namespace qubrixel {
 
 Analysis::Analysis(Board& board, const std::atomic<bool>* cancel)
@@ -88,10 +90,30 @@ bool Analysis::FindForkCells(int player, bool record) {
 }
 
 bool Analysis::SearchForcedWin(int depth, int player, bool record) {
-    return Search(depth, player, record);
+    // The masks know only the two players' marks; any other board (a highlighted pattern
+    // cell, sums out of step) takes the plain way, which reads the board as it is.
+    ForcedWinQuery query;
+    query.depth = depth;
+    query.cancel = cancel_;
+    const std::int16_t m = OwnerCode(player);
+    const std::int16_t o = OwnerCode(3 - player);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const std::int16_t owner = board_.CellOwner[cell];
+        if (owner == m) {
+            query.me |= std::uint64_t{1} << (cell - 1);
+        } else if (owner == o) {
+            query.opp |= std::uint64_t{1} << (cell - 1);
+        } else if (owner != OwnerEmpty) {
+            return SearchPlain(depth, player, record);
+        }
+    }
+    if (!board_.SumsConsistent()) {
+        return SearchPlain(depth, player, record);
+    }
+    return SearchForcedWinMasks(query, record ? &moves_ : nullptr);
 }
 
-bool Analysis::Search(int depth, int player, bool record) {
+bool Analysis::SearchPlain(int depth, int player, bool record) {
     if (depth <= 2) {
         return FindForkCells(player, record);
     }
@@ -119,7 +141,7 @@ bool Analysis::Search(int depth, int player, bool record) {
             }
             board_.Place(mine, player);
             board_.Place(reply, opponent);
-            if (Search(depth - 1, player, false)) {
+            if (SearchPlain(depth - 1, player, false)) {
                 result = true;
                 if (record) {
                     AddPossibleMove(mine);

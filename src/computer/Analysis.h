@@ -47,7 +47,7 @@ public:
     const Board& CurrentBoard() const { return board_; }
 
 private:
-    bool Search(int depth, int player, bool record);
+    bool SearchPlain(int depth, int player, bool record);
 
     Board& board_;
     const std::atomic<bool>* cancel_;

@@ -10,10 +10,16 @@ std::optional<Board> ParseBoard(std::string_view text) {
     Board board;
     for (int cell = 1; cell <= CellCount; ++cell) {
         switch (text[cell - 1]) {
-        case '.': break;
-        case '1': board.Place(cell, 1); break;
-        case '2': board.Place(cell, 2); break;
-        default: return std::nullopt;
+        case '.':
+            break;
+        case '1':
+            board.Place(cell, 1);
+            break;
+        case '2':
+            board.Place(cell, 2);
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return board;

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "computer/PossibleMoves.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace qubrixel {
+
+// The forced-win search over bit masks of the two players' marks (bit n-1 for cell n).
+// It answers exactly as the plain search over line sums: the same first moves, in the
+// same order and number. Inner calls stop at their first win, and positions once
+// answered are remembered: the answer depends only on the marks and the depth.
+struct ForcedWinQuery {
+    std::uint64_t me = 0;  // the searching player's marks
+    std::uint64_t opp = 0; // the other player's marks
+    int depth = 2;         // own moves to the win, 2 or more
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// Fills moves (cleared first) when record is set; without it stops at the first win.
+// A cancelled search returns false, remembering nothing it had not finished.
+bool SearchForcedWinMasks(const ForcedWinQuery& query, PossibleMoves* record);
+
+// Nodes visited since the start of the program: a measure for the benchmark.
+std::uint64_t ForcedWinNodes();
+
+} // namespace qubrixel

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The real computer player against the plain oracle: the same lists from every finder on
+// positions of seeded self-play, and the same moves and trace over whole seeded games.
+// QUBRIXEL_LONG_TESTS=1 plays many more games.
+
+#include "ComputerTestSupport.h"
+#include "computer/ChooseMove.h"
+#include "computer/Finders.h"
+#include "computer/Random.h"
+#include "oracle/Oracle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace qubrixel {
+namespace {
+
+bool LongRun() {
+    const char* value = std::getenv("QUBRIXEL_LONG_TESTS");
+    return value != nullptr && std::string(value) == "1";
+}
+
+bool Over(const Board& board) {
+    bool open = false;
+    for (int line = 1; line <= LineCount; ++line) {
+        const int sum = board.LineSum[line];
+        if (sum == 4 || sum == 40) {
+            return true;
+        }
+        open = open || sum < 10 || sum % 10 == 0;
+    }
+    return !open;
+}
+
+using ChooseFn = int (*)(const Board&, int, int, Random&, const TraceFn&);
+
+int Real(const Board& b, int p, int level, Random& r, const TraceFn& t) {
+    return ChooseComputerMove(b, p, level, r, t);
+}
+int Plain(const Board& b, int p, int level, Random& r, const TraceFn& t) {
+    return oracle::ChooseComputerMove(b, p, level, r, t);
+}
+
+struct Game {
+    std::vector<int> moves;
+    std::vector<std::string> trace;
+    std::vector<Board> positions; // before each move
+};
+
+Game Play(ChooseFn choose, unsigned seed, int level1, int level2) {
+    Random random(seed);
+    testing::TraceLog log;
+    Game game;
+    Board board;
+    for (int player = 1; !Over(board); player = 3 - player) {
+        game.positions.push_back(board);
+        const int cell = choose(board, player, player == 1 ? level1 : level2, random, log.Fn());
+        game.moves.push_back(cell);
+        board.Place(cell, player);
+    }
+    game.trace = log.lines;
+    return game;
+}
+
+// Level pairs of the games: every level meets a strong and a weak opponent.
+std::vector<std::pair<int, int>> LevelPairs(int games) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < games; ++i) {
+        const int a = i % 15 + 1;
+        const int b = (i * 7 + 3) % 15 + 1;
+        pairs.emplace_back(a, b);
+    }
+    return pairs;
+}
+
+TEST(Differential, EveryFinderGivesTheOraclesListOnSelfPlayPositions) {
+    // The oracle's deep searches dominate: a dozen games keep this to a few seconds.
+    const int games = LongRun() ? 200 : 8;
+    int compared = 0;
+    for (int i = 0; i < games; ++i) {
+        const auto [a, b] = LevelPairs(games)[i];
+        const Game game = Play(Real, 1000 + i, a, b);
+        for (const Board& board : game.positions) {
+            for (const int me : {1, 2}) {
+                for (const Finder finder : AllFinders) {
+                    ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
+                        << FinderName(finder) << " for " << me << " on " << FormatBoard(board);
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+TEST(Differential, WholeSeededGamesMatchMoveForMoveAndLineForLine) {
+    const int games = LongRun() ? 1000 : 60;
+    for (int i = 0; i < games; ++i) {
+        const auto [a, b] = LevelPairs(games)[i];
+        const unsigned seed = 5000 + i;
+        const Game real = Play(Real, seed, a, b);
+        const Game plain = Play(Plain, seed, a, b);
+        ASSERT_EQ(real.moves, plain.moves) << "levels " << a << ", " << b << ", seed " << seed;
+        ASSERT_EQ(real.trace, plain.trace) << "levels " << a << ", " << b << ", seed " << seed;
+    }
+}
+
+} // namespace
+} // namespace qubrixel

@@ -107,7 +107,7 @@ bool Analysis::SearchForcedWin(int depth, int player, bool record) {
             return SearchPlain(depth, player, record);
         }
     }
-    if (!board_.SumsConsistent()) {
+    if (depth > MaxMaskSearchDepth || !board_.SumsConsistent()) {
         return SearchPlain(depth, player, record);
     }
     return SearchForcedWinMasks(query, record ? &moves_ : nullptr);

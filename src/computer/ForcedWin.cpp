@@ -18,13 +18,21 @@ constexpr Mask Bit(int cell) {
     return Mask{1} << (cell - 1);
 }
 
+// Exactly one or two bits set; plain bit tricks, as a popcount may be a library call.
+constexpr bool One(Mask m) {
+    return m != 0 && (m & (m - 1)) == 0;
+}
+constexpr bool Two(Mask m) {
+    return m != 0 && One(m & (m - 1));
+}
+
 struct Tables {
     std::array<Mask, LineCount> line{}; // lines in ascending number
     std::array<std::array<std::int8_t, MaxLinesPerCell>, CellCount + 1> cellLines{};
     std::array<std::int8_t, CellCount + 1> cellLineCount{};
 };
 
-const Tables& T() {
+const Tables& BuildTables() {
     static const Tables tables = [] {
         Tables t;
         for (int l = 1; l <= LineCount; ++l) {
@@ -48,7 +56,9 @@ const Tables& T() {
 // answer simply replaces whatever shared its slot.
 class Memory {
 public:
-    static constexpr int Bits = 20;
+    static constexpr int Bits = 17;
+
+    void Clear() { slots_.fill(Entry{}); }
 
     // 0 unknown, 1 no win, 2 win.
     int Find(Mask me, Mask opp, int depth) const {
@@ -85,57 +95,100 @@ std::mutex g_memoryMutex;
 std::unique_ptr<Memory> g_memory;
 std::atomic<std::uint64_t> g_nodes{0};
 
-// The lines of a node: the searcher's twos (two own marks, nothing else) with their empty
-// cells, and the cells the opponent may not be forced onto (the empty cells of the
-// opponent's twos, where a block would make the opponent's three).
+// What a node of the search needs: both players' marks, the searcher's twos (two own
+// marks, nothing else), the opponent's twos, and the cells the opponent may not be forced
+// onto (the empty cells of the opponent's twos, where a block would make a three).
+// A child is derived from its parent through the two changed cells alone.
 struct Node {
-    std::array<Mask, LineCount> twos{};
-    int twoCount = 0;
+    Mask me = 0;
+    Mask opp = 0;
     Mask barred = 0;
+    int twoCount = 0;
+    int oppTwoCount = 0;
+    std::array<Mask, LineCount> twos;
+    std::array<Mask, LineCount> oppTwos;
 };
 
-inline void Survey(Mask me, Mask opp, Node& n) {
-    const Tables& t = T();
-    const Mask empty = ~(me | opp);
+// In ascending line order: the order the pairs are tried in at the top.
+void Survey(const Tables& t, Mask me, Mask opp, Node& n) {
+    n.me = me;
+    n.opp = opp;
     n.twoCount = 0;
+    n.oppTwoCount = 0;
     n.barred = 0;
+    const Mask empty = ~(me | opp);
     for (int l = 0; l < LineCount; ++l) {
         const Mask line = t.line[l];
         const Mask mine = line & me;
         const Mask theirs = line & opp;
         if (theirs == 0) {
-            if (std::popcount(mine) == 2) {
+            if (Two(mine)) {
                 n.twos[n.twoCount++] = line;
             }
-        } else if (mine == 0 && std::popcount(theirs) == 2) {
+        } else if (mine == 0 && Two(theirs)) {
+            n.oppTwos[n.oppTwoCount++] = line;
             n.barred |= line & empty;
         }
     }
 }
 
-inline bool HasFork(Mask me, Mask opp) {
-    const Tables& t = T();
-    const Mask empty = ~(me | opp);
+// The node after mine (own three) and reply (the forced block).
+void Derive(const Tables& t, const Node& parent, int mine, int reply, Node& n) {
+    const Mask m = Bit(mine);
+    const Mask r = Bit(reply);
+    const Mask placed = m | r;
+    n.me = parent.me | m;
+    n.opp = parent.opp | r;
+    const Mask empty = ~(n.me | n.opp);
+    // Twos through either cell are gone: three own marks, or dead. Single own marks on a
+    // line through mine that reply misses become twos.
+    n.twoCount = 0;
+    for (int i = 0; i < parent.twoCount; ++i) {
+        if ((parent.twos[i] & placed) == 0) {
+            n.twos[n.twoCount++] = parent.twos[i];
+        }
+    }
+    for (int i = 0; i < t.cellLineCount[mine]; ++i) {
+        const Mask line = t.line[t.cellLines[mine][i]];
+        if ((line & n.opp) == 0 && One(line & parent.me)) {
+            n.twos[n.twoCount++] = line;
+        }
+    }
+    // Likewise for the opponent, through reply.
+    n.oppTwoCount = 0;
+    n.barred = 0;
+    for (int i = 0; i < parent.oppTwoCount; ++i) {
+        if ((parent.oppTwos[i] & placed) == 0) {
+            n.oppTwos[n.oppTwoCount++] = parent.oppTwos[i];
+            n.barred |= parent.oppTwos[i] & empty;
+        }
+    }
+    for (int i = 0; i < t.cellLineCount[reply]; ++i) {
+        const Mask line = t.line[t.cellLines[reply][i]];
+        if ((line & n.me) == 0 && One(line & parent.opp)) {
+            n.oppTwos[n.oppTwoCount++] = line;
+            n.barred |= line & empty;
+        }
+    }
+}
+
+bool HasFork(const Node& n) {
+    const Mask empty = ~(n.me | n.opp);
     Mask once = 0;
     Mask twice = 0;
-    for (int l = 0; l < LineCount; ++l) {
-        const Mask line = t.line[l];
-        if ((line & opp) == 0 && std::popcount(line & me) == 2) {
-            const Mask e = line & empty;
-            twice |= once & e;
-            once |= e;
-        }
+    for (int i = 0; i < n.twoCount; ++i) {
+        const Mask e = n.twos[i] & empty;
+        twice |= once & e;
+        once |= e;
     }
     return twice != 0;
 }
 
-// Whether the position after mine (own) and reply (forced block) has a fork, from the
-// node's twos: those untouched by both cells stay twos, and single-mark lines through mine
-// that miss reply become twos.
-inline bool ForkAfter(const Node& n, Mask me, Mask opp, int mine, int reply) {
-    const Tables& t = T();
+// Whether the position after mine and reply has a fork, without building it.
+inline bool ForkAfter(const Tables& t, const Node& n, int mine, int reply) {
     const Mask placed = Bit(mine) | Bit(reply);
-    const Mask empty = ~(me | opp | placed);
+    const Mask opp = n.opp | Bit(reply);
+    const Mask empty = ~(n.me | n.opp | placed);
     Mask once = 0;
     Mask twice = 0;
     for (int i = 0; i < n.twoCount; ++i) {
@@ -148,7 +201,7 @@ inline bool ForkAfter(const Node& n, Mask me, Mask opp, int mine, int reply) {
     }
     for (int i = 0; i < t.cellLineCount[mine]; ++i) {
         const Mask line = t.line[t.cellLines[mine][i]];
-        if ((line & (opp | Bit(reply))) == 0 && std::popcount(line & me) == 1) {
+        if ((line & opp) == 0 && One(line & n.me)) {
             const Mask e = line & empty;
             twice |= once & e;
             once |= e;
@@ -159,7 +212,8 @@ inline bool ForkAfter(const Node& n, Mask me, Mask opp, int mine, int reply) {
 
 class Searcher {
 public:
-    Searcher(Memory& memory, const std::atomic<bool>* cancel) : memory_(memory), cancel_(cancel) {}
+    Searcher(Memory& memory, const std::atomic<bool>* cancel)
+        : t_(BuildTables()), memory_(memory), cancel_(cancel) {}
     ~Searcher() { g_nodes += nodes_; }
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
@@ -170,11 +224,11 @@ public:
 
     // Every pair tried in the plain order; record lists each mine that wins.
     bool Root(Mask me, Mask opp, int depth, PossibleMoves* record) {
+        Node& n = nodes_at_[0];
+        Survey(t_, me, opp, n);
         if (depth <= 2) {
-            return Fork(me, opp, record);
+            return Fork(n, record);
         }
-        Node n;
-        Survey(me, opp, n);
         bool result = false;
         for (int i = 0; i < n.twoCount; ++i) {
             const Mask e = n.twos[i] & ~(me | opp);
@@ -184,7 +238,7 @@ public:
                 if ((n.barred & Bit(reply)) != 0) {
                     continue;
                 }
-                if (Child(n, me, opp, mine, reply, depth - 1)) {
+                if (Child(0, mine, reply, depth - 1)) {
                     result = true;
                     if (record != nullptr) {
                         record->Add(mine);
@@ -199,19 +253,15 @@ public:
     }
 
 private:
-    bool Fork(Mask me, Mask opp, PossibleMoves* record) const {
+    static bool Fork(const Node& n, PossibleMoves* record) {
         if (record == nullptr) {
-            return HasFork(me, opp);
+            return HasFork(n);
         }
-        const Tables& t = T();
-        const Mask empty = ~(me | opp);
+        const Mask empty = ~(n.me | n.opp);
         std::array<int, CellCount + 1> count{};
-        for (int l = 0; l < LineCount; ++l) {
-            const Mask line = t.line[l];
-            if ((line & opp) == 0 && std::popcount(line & me) == 2) {
-                for (Mask e = line & empty; e != 0; e &= e - 1) {
-                    ++count[std::countr_zero(e) + 1];
-                }
+        for (int i = 0; i < n.twoCount; ++i) {
+            for (Mask e = n.twos[i] & empty; e != 0; e &= e - 1) {
+                ++count[std::countr_zero(e) + 1];
             }
         }
         bool result = false;
@@ -224,31 +274,31 @@ private:
         return result;
     }
 
-    bool Child(const Node& n, Mask me, Mask opp, int mine, int reply, int depth) {
-        if (depth == 2) {
-            ++nodes_;
-            return ForkAfter(n, me, opp, mine, reply);
-        }
-        return Inner(me | Bit(mine), opp | Bit(reply), depth);
-    }
-
-    bool Inner(Mask me, Mask opp, int depth) {
+    // The pair (mine, reply) played from the node at level; depth is the child's.
+    bool Child(int level, int mine, int reply, int depth) {
         ++nodes_;
+        const Node& parent = nodes_at_[level];
+        if (depth == 2) {
+            return ForkAfter(t_, parent, mine, reply);
+        }
+        const Mask me = parent.me | Bit(mine);
+        const Mask opp = parent.opp | Bit(reply);
         if (const int known = memory_.Find(me, opp, depth); known != 0) {
             return known == 2;
         }
         if (Cancelled()) {
             return false;
         }
-        Node n;
-        Survey(me, opp, n);
+        Node& n = nodes_at_[level + 1];
+        Derive(t_, parent, mine, reply, n);
+        const Mask empty = ~(n.me | n.opp);
         bool win = false;
         for (int i = 0; i < n.twoCount && !win; ++i) {
-            const Mask e = n.twos[i] & ~(me | opp);
+            const Mask e = n.twos[i] & empty;
             const int a = std::countr_zero(e) + 1;
             const int b = 64 - std::countl_zero(e);
-            win = ((n.barred & Bit(b)) == 0 && Child(n, me, opp, a, b, depth - 1)) ||
-                  ((n.barred & Bit(a)) == 0 && Child(n, me, opp, b, a, depth - 1));
+            win = ((n.barred & Bit(b)) == 0 && Child(level + 1, a, b, depth - 1)) ||
+                  ((n.barred & Bit(a)) == 0 && Child(level + 1, b, a, depth - 1));
         }
         if (Cancelled()) {
             return false; // unfinished: not remembered
@@ -257,9 +307,13 @@ private:
         return win;
     }
 
+    const Tables& t_;
     Memory& memory_;
     const std::atomic<bool>* cancel_;
     std::uint64_t nodes_ = 0;
+    // One node per level of the search: the deepest search used is 8, but any depth works
+    // as long as the levels last.
+    std::array<Node, 16> nodes_at_;
 };
 
 } // namespace
@@ -278,6 +332,13 @@ bool SearchForcedWinMasks(const ForcedWinQuery& query, PossibleMoves* record) {
 
 std::uint64_t ForcedWinNodes() {
     return g_nodes.load();
+}
+
+void ForgetForcedWinAnswers() {
+    std::lock_guard lock(g_memoryMutex);
+    if (g_memory) {
+        g_memory->Clear();
+    }
 }
 
 } // namespace qubrixel

@@ -12,6 +12,9 @@ namespace qubrixel {
 // It answers exactly as the plain search over line sums: the same first moves, in the
 // same order and number. Inner calls stop at their first win, and positions once
 // answered are remembered: the answer depends only on the marks and the depth.
+// Deeper searches than this are the plain search's to make.
+constexpr int MaxMaskSearchDepth = 16;
+
 struct ForcedWinQuery {
     std::uint64_t me = 0;  // the searching player's marks
     std::uint64_t opp = 0; // the other player's marks
@@ -25,5 +28,9 @@ bool SearchForcedWinMasks(const ForcedWinQuery& query, PossibleMoves* record);
 
 // Nodes visited since the start of the program: a measure for the benchmark.
 std::uint64_t ForcedWinNodes();
+
+// Forgets every remembered answer, so a benchmark can time a search from cold. Answers
+// never go stale (they depend on nothing but the position), so the program never needs it.
+void ForgetForcedWinAnswers();
 
 } // namespace qubrixel

@@ -4,8 +4,9 @@
 // searched depths, so every search runs to its end. Starts from seeded self-play and
 // moves one mark at a time while the plain search's call count grows.
 //
-//   find_hard_positions [seed] [climbs] [steps] [confirm]   prints "calls board" lines,
-//   with confirm first the oracle's own count of calls
+//   find_hard_positions [seed] [climbs] [steps] [confirm|-] [start board] [heat]
+//   prints "calls board" lines, with confirm first the oracle's own count of calls; a start
+//   board replaces self-play, heat (1.5) is the first temperature of the annealing.
 
 #include "computer/BoardText.h"
 #include "computer/ChooseMove.h"
@@ -158,10 +159,12 @@ int main(int argc, char** argv) {
     const int climbs = argc > 2 ? std::atoi(argv[2]) : 20;
     const int steps = argc > 3 ? std::atoi(argv[3]) : 300;
     const bool confirm = argc > 4 && std::string(argv[4]) == "confirm";
+    const std::optional<Board> from = argc > 5 ? ParseBoard(argv[5]) : std::nullopt;
+    const double heat = argc > 6 ? std::atof(argv[6]) : 1.5;
     std::mt19937 pick(seed);
     Random random(seed);
     for (int climb = 0; climb < climbs; ++climb) {
-        const auto start = SelfPlay(random, pick);
+        const auto start = from ? from : SelfPlay(random, pick);
         std::int64_t bestCost = start ? Cost(*start) : -1;
         if (bestCost < 0) {
             --climb;
@@ -174,18 +177,18 @@ int main(int argc, char** argv) {
         double currentLog = std::log(static_cast<double>(bestCost) + 1);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         for (int step = 0; step < steps; ++step) {
-            const double temperature = 1.5 * (1.0 - static_cast<double>(step) / steps) + 0.01;
+            const double temperature = heat * (1.0 - static_cast<double>(step) / steps) + 0.01;
             Board next = current;
-            int from = 0;
+            int source = 0;
             int to = 0;
             do {
-                from = static_cast<int>(pick() % 64) + 1;
-            } while (next.IsEmpty(from));
+                source = static_cast<int>(pick() % 64) + 1;
+            } while (next.IsEmpty(source));
             do {
                 to = static_cast<int>(pick() % 64) + 1;
             } while (!next.IsEmpty(to));
-            const int player = next.CellOwner[from] == OwnerPlayer1 ? 1 : 2;
-            next.TakeBack(from);
+            const int player = next.CellOwner[source] == OwnerPlayer1 ? 1 : 2;
+            next.TakeBack(source);
             next.Place(to, player);
             if (HasThree(next)) {
                 continue;

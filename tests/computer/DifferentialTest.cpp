@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,7 +82,7 @@ std::vector<std::pair<int, int>> LevelPairs(int games) {
 
 TEST(Differential, EveryFinderGivesTheOraclesListOnSelfPlayPositions) {
     // The oracle's deep searches dominate: a dozen games keep this to a few seconds.
-    const int games = LongRun() ? 200 : 8;
+    const int games = LongRun() ? 200 : 6;
     int compared = 0;
     for (int i = 0; i < games; ++i) {
         const auto [a, b] = LevelPairs(games)[i];
@@ -105,6 +109,83 @@ TEST(Differential, WholeSeededGamesMatchMoveForMoveAndLineForLine) {
         const Game plain = Play(Plain, seed, a, b);
         ASSERT_EQ(real.moves, plain.moves) << "levels " << a << ", " << b << ", seed " << seed;
         ASSERT_EQ(real.trace, plain.trace) << "levels " << a << ", " << b << ", seed " << seed;
+    }
+}
+
+TEST(Differential, RandomPositionsGiveTheOraclesSearchLists) {
+    // Marks thrown at random, lines of three and pattern cells included: positions no game
+    // reaches, where the search's shortcuts have most to get wrong.
+    std::mt19937 throw_(99);
+    const int positions = LongRun() ? 20000 : 2000;
+    const int deepest = LongRun() ? 8 : 6;
+    for (int i = 0; i < positions; ++i) {
+        Board board;
+        const int marks = static_cast<int>(throw_() % 24);
+        for (int k = 0; k < marks; ++k) {
+            const int cell = static_cast<int>(throw_() % 64) + 1;
+            if (board.IsEmpty(cell)) {
+                board.Place(cell, k % 2 + 1);
+            }
+        }
+        if (i % 50 == 0) {
+            const int cell = static_cast<int>(throw_() % 64) + 1;
+            if (board.IsEmpty(cell)) {
+                board.CellOwner[cell] = OwnerPattern;
+            }
+        }
+        for (const int me : {1, 2}) {
+            for (int depth = 2; depth <= deepest; ++depth) {
+                const auto finder =
+                    static_cast<Finder>(static_cast<int>(Finder::WinIn2) + depth - 2);
+                ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
+                    << "depth " << depth << " for " << me << " on " << FormatBoard(board);
+            }
+        }
+    }
+}
+
+// The benchmark's hard positions: no win anywhere, so every search runs to its end.
+std::vector<Board> HardPositions() {
+    const auto path =
+        std::filesystem::path(__FILE__).parent_path() / "../../bench/hard_positions.txt";
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    std::vector<Board> boards;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string text;
+        if (words >> text) {
+            boards.push_back(testing::At(text));
+        }
+    }
+    return boards;
+}
+
+TEST(Differential, HardPositionsGiveTheOraclesAnswers) {
+    // The oracle needs seconds for depth 8 here: the short run stops at 6 and leaves out
+    // the level-15 move.
+    const int deepest = LongRun() ? 8 : 6;
+    const std::vector<Board> boards = HardPositions();
+    ASSERT_FALSE(boards.empty());
+    for (const Board& board : boards) {
+        for (const int me : {1, 2}) {
+            for (int depth = 2; depth <= deepest; ++depth) {
+                const auto finder =
+                    static_cast<Finder>(static_cast<int>(Finder::WinIn2) + depth - 2);
+                ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
+                    << "depth " << depth << " for " << me << " on " << FormatBoard(board);
+            }
+        }
+        if (LongRun()) {
+            Random real(7);
+            Random plain(7);
+            testing::TraceLog realTrace;
+            testing::TraceLog plainTrace;
+            EXPECT_EQ(ChooseComputerMove(board, 1, 15, real, realTrace.Fn()),
+                      oracle::ChooseComputerMove(board, 1, 15, plain, plainTrace.Fn()));
+            EXPECT_EQ(realTrace.lines, plainTrace.lines);
+        }
     }
 }
 

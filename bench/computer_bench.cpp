@@ -92,10 +92,14 @@ void OracleSearch(benchmark::State& state, const Board& board, int depth) {
 // Keeps every run's time per iteration so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            seconds_[run.benchmark_name()] =
+            std::string name = run.benchmark_name();
+            name = name.substr(0, name.find("/iterations:"));
+            seconds_[name] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }

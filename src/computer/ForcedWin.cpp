@@ -103,6 +103,18 @@ struct Node {
     Mask me = 0;
     Mask opp = 0;
     Mask barred = 0;
+    Mask once = 0;  // empty cells on at least one two
+    Mask twice = 0; // empty cells on two or more: forks
+    void Cover() {
+        const Mask empty = ~(me | opp);
+        once = 0;
+        twice = 0;
+        for (int i = 0; i < twoCount; ++i) {
+            const Mask e = twos[i] & empty;
+            twice |= once & e;
+            once |= e;
+        }
+    }
     int twoCount = 0;
     int oppTwoCount = 0;
     std::array<Mask, LineCount> twos;
@@ -130,6 +142,7 @@ void Survey(const Tables& t, Mask me, Mask opp, Node& n) {
             n.barred |= line & empty;
         }
     }
+    n.Cover();
 }
 
 // The node after mine (own three) and reply (the forced block).
@@ -170,18 +183,11 @@ void Derive(const Tables& t, const Node& parent, int mine, int reply, Node& n) {
             n.barred |= line & empty;
         }
     }
+    n.Cover();
 }
 
 bool HasFork(const Node& n) {
-    const Mask empty = ~(n.me | n.opp);
-    Mask once = 0;
-    Mask twice = 0;
-    for (int i = 0; i < n.twoCount; ++i) {
-        const Mask e = n.twos[i] & empty;
-        twice |= once & e;
-        once |= e;
-    }
-    return twice != 0;
+    return n.twice != 0;
 }
 
 // Whether the position after mine and reply has a fork, without building it.
@@ -189,6 +195,21 @@ inline bool ForkAfter(const Tables& t, const Node& n, int mine, int reply) {
     const Mask placed = Bit(mine) | Bit(reply);
     const Mask opp = n.opp | Bit(reply);
     const Mask empty = ~(n.me | n.opp | placed);
+    if ((n.twice & placed) == 0) {
+        // No other two runs through mine or reply: the twos left are all but the pair's
+        // own line, whose only empty cells were these two.
+        if (n.twice != 0) {
+            return true;
+        }
+        const Mask others = n.once & empty;
+        for (int i = 0; i < t.cellLineCount[mine]; ++i) {
+            const Mask line = t.line[t.cellLines[mine][i]];
+            if ((line & opp) == 0 && One(line & n.me) && (line & others) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
     Mask once = 0;
     Mask twice = 0;
     for (int i = 0; i < n.twoCount; ++i) {

@@ -208,6 +208,34 @@ int main(int argc, char** argv) {
                 bestCost = cost;
             }
         }
+        // Then steepest ascent: every move of one mark, the best taken, until none helps.
+        for (bool better = true; better;) {
+            better = false;
+            const Board start_ = best;
+            for (int source = 1; source <= CellCount; ++source) {
+                if (start_.IsEmpty(source)) {
+                    continue;
+                }
+                for (int to = 1; to <= CellCount; ++to) {
+                    if (!start_.IsEmpty(to)) {
+                        continue;
+                    }
+                    Board next = start_;
+                    const int player = next.CellOwner[source] == OwnerPlayer1 ? 1 : 2;
+                    next.TakeBack(source);
+                    next.Place(to, player);
+                    if (HasThree(next)) {
+                        continue;
+                    }
+                    const std::int64_t cost = Cost(next);
+                    if (cost > bestCost) {
+                        best = next;
+                        bestCost = cost;
+                        better = true;
+                    }
+                }
+            }
+        }
         if (confirm) {
             Random any;
             std::int64_t calls = 0;

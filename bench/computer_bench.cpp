@@ -2,6 +2,10 @@
 // The computer player against its plain oracle on hard positions: a level-15 move and the
 // forced-win search at depths 5 to 8, both in one run, with the ratio of their times.
 // The oracle runs once per position and depth; it can take a minute on the hardest.
+//
+//   cmake -S . -B build/computer -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUBRIXEL_BUILD_BENCH=ON
+//   cmake --build build/computer --target computer_bench
+//   build/computer/bench/computer_bench [positions file] [--benchmark_filter=...]
 
 #include "computer/Analysis.h"
 #include "computer/BoardText.h"

@@ -116,8 +116,9 @@ TEST(Differential, RandomPositionsGiveTheOraclesSearchLists) {
     // Marks thrown at random, lines of three and pattern cells included: positions no game
     // reaches, where the search's shortcuts have most to get wrong.
     std::mt19937 throw_(99);
-    const int positions = LongRun() ? 20000 : 2000;
-    const int deepest = LongRun() ? 8 : 6;
+    // Thrown positions can hold many twos, where the oracle's depth 8 takes minutes.
+    const int positions = LongRun() ? 10000 : 2000;
+    const int deepest = LongRun() ? 7 : 6;
     for (int i = 0; i < positions; ++i) {
         Board board;
         const int marks = static_cast<int>(throw_() % 24);

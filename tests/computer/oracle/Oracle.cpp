@@ -181,10 +181,10 @@ bool SlicePass(Analysis& a, int me, bool first) {
 bool GeneralCells(Analysis& a, int threshold) {
     a.ClearPossibleMoves();
     for (int cell = 1; cell <= CellCount; ++cell) {
-        if (a.board_.CellOwner[cell] == OwnerEmpty &&
-            a.CountLinesWithSum(cell, 0) + a.CountLinesWithSum(cell, 1) +
-                    a.CountLinesWithSum(cell, 10) >=
-                threshold) {
+        if (a.board_.CellOwner[cell] == OwnerEmpty && a.CountLinesWithSum(cell, 0) +
+                                                              a.CountLinesWithSum(cell, 1) +
+                                                              a.CountLinesWithSum(cell, 10) >=
+                                                          threshold) {
             a.AddPossibleMove(cell);
         }
     }
@@ -300,12 +300,24 @@ int ChooseComputerMove(const Board& board, int player, int level, Random& random
         return (last >= 12 && (c.C() || c.K() || c.G(5) || c.G(3))) || c.R();
     };
     switch (level) {
-    case 2: c.B() || c.R(); break;
-    case 3: c.W() || c.B() || c.R(); break;
-    case 4: c.W() || c.B() || Blocks(c, 2, 2) || c.R(); break;
-    case 5: c.W() || c.B() || Blocks(c, 2, 3) || c.R(); break;
-    case 6: c.W() || c.B() || Blocks(c, 2, 4) || c.S() || c.R(); break;
-    case 7: c.W() || c.B() || Blocks(c, 2, 5) || c.S() || c.R(); break;
+    case 2:
+        c.B() || c.R();
+        break;
+    case 3:
+        c.W() || c.B() || c.R();
+        break;
+    case 4:
+        c.W() || c.B() || Blocks(c, 2, 2) || c.R();
+        break;
+    case 5:
+        c.W() || c.B() || Blocks(c, 2, 3) || c.R();
+        break;
+    case 6:
+        c.W() || c.B() || Blocks(c, 2, 4) || c.S() || c.R();
+        break;
+    case 7:
+        c.W() || c.B() || Blocks(c, 2, 5) || c.S() || c.R();
+        break;
     case 8:
     case 9:
     case 10:
@@ -318,7 +330,9 @@ int ChooseComputerMove(const Board& board, int player, int level, Random& random
         c.W() || c.B() || Wins(c, 2, deepest) || Blocks(c, 2, 5) || c.S() || tail(level);
         break;
     }
-    default: c.R(); break;
+    default:
+        c.R();
+        break;
     }
     if (searchCalls != nullptr) {
         *searchCalls = a.SearchCalls();

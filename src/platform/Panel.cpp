@@ -34,17 +34,9 @@ void DrawBevel(QPainter& painter, QRect& r, Bevel bevel) {
 
 } // namespace
 
-Panel::Panel(QWidget* parent) : QWidget(parent) {
+Panel::Panel(QWidget* parent) : WidgetControl(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-bool Panel::Enabled() const {
-    return OwnEnabled(this);
-}
-
-bool Panel::Visible() const {
-    return OwnVisible(this);
 }
 
 void Panel::SetCaption(const std::string& caption) {

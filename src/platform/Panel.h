@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Controls.h"
+#include "platform/QtDesignValues.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace qubrixel {
 // caption in its own font colour. A disabled panel takes no mouse input but still paints
 // its colours (the name panels are disabled yet show coloured text). Defaults: outer bevel
 // raised, inner none, light grey, black text, caption centred.
-class Panel : public QWidget, public PanelControl {
+class Panel : public WidgetControl<QWidget, PanelControl> {
     Q_OBJECT
 public:
     enum class Alignment { Left, Center, Right };
@@ -19,10 +20,6 @@ public:
     explicit Panel(QWidget* parent = nullptr);
 
     // PanelControl
-    void SetEnabled(bool enabled) override { setEnabled(enabled); }
-    bool Enabled() const override;
-    void SetVisible(bool visible) override { setVisible(visible); }
-    bool Visible() const override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
     void SetColor(Color color) override;

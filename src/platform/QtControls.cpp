@@ -13,13 +13,7 @@
 
 namespace qubrixel {
 
-QtButton::QtButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
-bool QtButton::Enabled() const {
-    return OwnEnabled(this);
-}
-bool QtButton::Visible() const {
-    return OwnVisible(this);
-}
+QtButton::QtButton(const QString& caption, QWidget* parent) : WidgetControl(caption, parent) {}
 void QtButton::SetCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
 }
@@ -27,13 +21,7 @@ std::string QtButton::Caption() const {
     return text().toStdString();
 }
 
-QtGroupBox::QtGroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
-bool QtGroupBox::Enabled() const {
-    return OwnEnabled(this);
-}
-bool QtGroupBox::Visible() const {
-    return OwnVisible(this);
-}
+QtGroupBox::QtGroupBox(const QString& caption, QWidget* parent) : WidgetControl(caption, parent) {}
 void QtGroupBox::SetCaption(const std::string& caption) {
     setTitle(QString::fromStdString(caption));
 }
@@ -41,21 +29,15 @@ std::string QtGroupBox::Caption() const {
     return title().toStdString();
 }
 
-QtScrollBar::QtScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+QtScrollBar::QtScrollBar(QWidget* parent) : WidgetControl(Qt::Horizontal, parent) {
     connect(this, &QScrollBar::valueChanged, [this](int) {
         if (OnChange) {
             OnChange();
         }
     });
 }
-bool QtScrollBar::Enabled() const {
-    return OwnEnabled(this);
-}
-bool QtScrollBar::Visible() const {
-    return OwnVisible(this);
-}
 
-QtTabSet::QtTabSet(QWidget* parent) : QTabBar(parent) {
+QtTabSet::QtTabSet(QWidget* parent) : WidgetControl(parent) {
     setShape(QTabBar::RoundedSouth);
     setDrawBase(false);
     setExpanding(false);
@@ -66,12 +48,6 @@ QtTabSet::QtTabSet(QWidget* parent) : QTabBar(parent) {
         }
     });
     ApplyColors();
-}
-bool QtTabSet::Enabled() const {
-    return OwnEnabled(this);
-}
-bool QtTabSet::Visible() const {
-    return OwnVisible(this);
 }
 
 void QtTabSet::SetTabIndex(int index) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Controls.h"
+#include "platform/QtDesignValues.h"
 
 #include <QGroupBox>
 #include <QObject>
@@ -19,38 +20,26 @@ namespace qubrixel {
 // The standard controls of the main window as the rules see them. Change handlers are
 // plain callbacks so that the window decides what each event reaches.
 
-class QtButton : public QPushButton, public ButtonControl {
+class QtButton : public WidgetControl<QPushButton, ButtonControl> {
 public:
     QtButton(const QString& caption, QWidget* parent);
-    void SetEnabled(bool enabled) override { setEnabled(enabled); }
-    bool Enabled() const override;
-    void SetVisible(bool visible) override { setVisible(visible); }
-    bool Visible() const override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
     void SetFocus() override { setFocus(); }
 };
 
-class QtGroupBox : public QGroupBox, public GroupBoxControl {
+class QtGroupBox : public WidgetControl<QGroupBox, GroupBoxControl> {
 public:
     QtGroupBox(const QString& caption, QWidget* parent);
-    void SetEnabled(bool enabled) override { setEnabled(enabled); }
-    bool Enabled() const override;
-    void SetVisible(bool visible) override { setVisible(visible); }
-    bool Visible() const override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
 };
 
 // Horizontal. Every change of the position, by the user or by SetPosition/SetMax, calls
 // OnChange.
-class QtScrollBar : public QScrollBar, public ScrollBarControl {
+class QtScrollBar : public WidgetControl<QScrollBar, ScrollBarControl> {
 public:
     explicit QtScrollBar(QWidget* parent);
-    void SetEnabled(bool enabled) override { setEnabled(enabled); }
-    bool Enabled() const override;
-    void SetVisible(bool visible) override { setVisible(visible); }
-    bool Visible() const override;
     void SetMax(int max) override { setMaximum(max); }
     int Max() const override { return maximum(); }
     void SetPosition(int position) override { setValue(position); }
@@ -61,13 +50,9 @@ public:
 
 // Tabs along the bottom edge on a black background. OnClick runs only when the user
 // changes the tab; SetTabIndex never runs it.
-class QtTabSet : public QTabBar, public TabSetControl {
+class QtTabSet : public WidgetControl<QTabBar, TabSetControl> {
 public:
     explicit QtTabSet(QWidget* parent);
-    void SetEnabled(bool enabled) override { setEnabled(enabled); }
-    bool Enabled() const override;
-    void SetVisible(bool visible) override { setVisible(visible); }
-    bool Visible() const override;
     void SetTabIndex(int index) override;
     int TabIndex() const override { return currentIndex(); }
     void SetUnselectedTabsDimmed(bool dimmed) override;

@@ -22,4 +22,14 @@ QFont DesignFont(int pixelSize, bool bold = false);
 bool OwnEnabled(const QWidget* widget);
 bool OwnVisible(const QWidget* widget);
 
+// The Control part of a control backed by one widget: its own enabled and visible flags.
+template <class Widget, class Interface> class WidgetControl : public Widget, public Interface {
+public:
+    using Widget::Widget;
+    void SetEnabled(bool enabled) override { Widget::setEnabled(enabled); }
+    bool Enabled() const override { return OwnEnabled(this); }
+    void SetVisible(bool visible) override { Widget::setVisible(visible); }
+    bool Visible() const override { return OwnVisible(this); }
+};
+
 } // namespace qubrixel

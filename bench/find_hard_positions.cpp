@@ -137,6 +137,18 @@ std::int64_t Cost(const Board& board) {
     return calls;
 }
 
+// Moves the mark on source to the empty cell to.
+void MoveMark(Board& board, int source, int to) {
+    const int player = board.CellOwner[source] == OwnerPlayer1 ? 1 : 2;
+    board.TakeBack(source);
+    board.Place(to, player);
+}
+
+// The cost of a position the climb may take, or -1 for one it must not (a line of three).
+std::int64_t CostOfCandidate(const Board& board) {
+    return HasThree(board) ? -1 : Cost(board);
+}
+
 // Seeded self-play at random levels up to 16 marks; nothing when a line of three comes
 // first.
 std::optional<Board> SelfPlay(Random& random, std::mt19937& pick) {
@@ -187,13 +199,8 @@ int main(int argc, char** argv) {
             do {
                 to = static_cast<int>(pick() % 64) + 1;
             } while (!next.IsEmpty(to));
-            const int player = next.CellOwner[source] == OwnerPlayer1 ? 1 : 2;
-            next.TakeBack(source);
-            next.Place(to, player);
-            if (HasThree(next)) {
-                continue;
-            }
-            const std::int64_t cost = Cost(next);
+            MoveMark(next, source, to);
+            const std::int64_t cost = CostOfCandidate(next);
             if (cost < 0) {
                 continue;
             }
@@ -221,13 +228,8 @@ int main(int argc, char** argv) {
                         continue;
                     }
                     Board next = start_;
-                    const int player = next.CellOwner[source] == OwnerPlayer1 ? 1 : 2;
-                    next.TakeBack(source);
-                    next.Place(to, player);
-                    if (HasThree(next)) {
-                        continue;
-                    }
-                    const std::int64_t cost = Cost(next);
+                    MoveMark(next, source, to);
+                    const std::int64_t cost = CostOfCandidate(next);
                     if (cost > bestCost) {
                         best = next;
                         bestCost = cost;

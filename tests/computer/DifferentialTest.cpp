@@ -112,6 +112,17 @@ TEST(Differential, WholeSeededGamesMatchMoveForMoveAndLineForLine) {
     }
 }
 
+// Every forced-win search from depth 2 to deepest, for both players, against the oracle.
+void ExpectSearchesMatch(const Board& board, int deepest) {
+    for (const int me : {1, 2}) {
+        for (int depth = 2; depth <= deepest; ++depth) {
+            const auto finder = static_cast<Finder>(static_cast<int>(Finder::WinIn2) + depth - 2);
+            ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
+                << "depth " << depth << " for " << me << " on " << FormatBoard(board);
+        }
+    }
+}
+
 TEST(Differential, RandomPositionsGiveTheOraclesSearchLists) {
     // Marks thrown at random, lines of three and pattern cells included: positions no game
     // reaches, where the search's shortcuts have most to get wrong.
@@ -134,14 +145,7 @@ TEST(Differential, RandomPositionsGiveTheOraclesSearchLists) {
                 board.CellOwner[cell] = OwnerPattern;
             }
         }
-        for (const int me : {1, 2}) {
-            for (int depth = 2; depth <= deepest; ++depth) {
-                const auto finder =
-                    static_cast<Finder>(static_cast<int>(Finder::WinIn2) + depth - 2);
-                ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
-                    << "depth " << depth << " for " << me << " on " << FormatBoard(board);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, deepest));
     }
 }
 
@@ -170,14 +174,7 @@ TEST(Differential, HardPositionsGiveTheOraclesAnswers) {
     const std::vector<Board> boards = HardPositions();
     ASSERT_FALSE(boards.empty());
     for (const Board& board : boards) {
-        for (const int me : {1, 2}) {
-            for (int depth = 2; depth <= deepest; ++depth) {
-                const auto finder =
-                    static_cast<Finder>(static_cast<int>(Finder::WinIn2) + depth - 2);
-                ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
-                    << "depth " << depth << " for " << me << " on " << FormatBoard(board);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, deepest));
         if (LongRun()) {
             Random real(7);
             Random plain(7);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/IniProfile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,41 +19,19 @@ namespace fs = std::filesystem;
 
 class IniProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qubrixel-ini-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        file_ = (dir_ / "qubrixel.INI").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-
     void WriteFile(const std::string& bytes) const {
         std::ofstream(file_, std::ios::binary) << bytes;
     }
-    std::string FileBytes() const {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    std::vector<std::string> DirectoryEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::string FileBytes() const { return testing::FileBytes(file_); }
+    std::vector<std::string> DirectoryEntries() const { return temp_.Entries(); }
     std::string Read(const std::string& section, const std::string& key,
                      const std::string& fallback = "<none>") {
         return profile_.ReadString(file_, section, key, fallback);
     }
 
-    fs::path dir_;
-    std::string file_;
+    testing::TempDir temp_{"qubrixel-ini"};
+    const fs::path& dir_ = temp_.Path();
+    std::string file_ = (dir_ / "qubrixel.INI").string();
     IniProfile profile_;
 };
 

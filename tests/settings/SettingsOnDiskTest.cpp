@@ -5,6 +5,7 @@
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -36,33 +37,13 @@ std::string DefaultSection(const char* section, const char* name1, const char* n
 
 class SettingsOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qubrixel-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        module_.SetFileName((dir_ / "qubrixel").string());
-        ini_ = (dir_ / "qubrixel.INI").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string FileBytes() const {
-        std::ifstream in(ini_, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    std::size_t EntriesInDirectory() const {
-        std::size_t n = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) {
-            ++n;
-        }
-        return n;
-    }
+    void SetUp() override { module_.SetFileName((dir_ / "qubrixel").string()); }
+    std::string FileBytes() const { return testing::FileBytes(ini_); }
+    std::size_t EntriesInDirectory() const { return temp_.Entries().size(); }
 
-    fs::path dir_;
-    std::string ini_;
+    testing::TempDir temp_{"qubrixel-settings"};
+    const fs::path& dir_ = temp_.Path();
+    std::string ini_ = (dir_ / "qubrixel.INI").string();
     testing::FakeModulePath module_;
     testing::ScriptedMessageBoxes boxes_;
 };

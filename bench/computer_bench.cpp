@@ -7,12 +7,12 @@
 //   cmake --build build/computer --target computer_bench
 //   build/computer/bench/computer_bench [positions file] [--benchmark_filter=...]
 
+#include "board/BoardText.h"
 #include "computer/Analysis.h"
-#include "computer/BoardText.h"
 #include "computer/ChooseMove.h"
 #include "computer/ForcedWin.h"
-#include "computer/Random.h"
 #include "oracle/Oracle.h"
+#include "platform/Random.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,11 +8,11 @@
 //   prints "calls board" lines, with confirm first the oracle's own count of calls; a start
 //   board replaces self-play, heat (1.5) is the first temperature of the annealing.
 
-#include "computer/BoardText.h"
+#include "board/BoardText.h"
 #include "computer/ChooseMove.h"
 #include "computer/Finders.h"
-#include "computer/Random.h"
 #include "oracle/Oracle.h"
+#include "platform/Random.h"
 
 #include <array>
 #include <bit>

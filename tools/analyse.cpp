@@ -2,7 +2,7 @@
 // qubrixel-analyse --player P --board B: what every finder of the computer player sees in
 // a position for P as "me", one line per finder: "Name: c1 c2 ..." or "Name: -".
 
-#include "computer/BoardText.h"
+#include "board/BoardText.h"
 #include "computer/Finders.h"
 
 #include <iostream>

@@ -3,8 +3,8 @@
 // with the game's 500 ms timer ticking, and prints wall-clock and CPU seconds.
 // Usage: qubrixel-pause-cpu [seconds]   (default 3)
 #include "game/TimeBase.h"
-#include "platform/QtMessagePump.h"
-#include "platform/QtTimeSource.h"
+#include "qt/QtMessagePump.h"
+#include "qt/QtTimeSource.h"
 
 #include <QApplication>
 

@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: MIT
 // Program entry: one instance per executable, then the main window and the message loop.
+// Wiring only: the real platform goes into the program here.
 #include "forms/Main.h"
-#include "computer/Random.h"
-#include "forms/WindowHooks.h"
+#include "forms/FormWindows.h"
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
-#include "platform/IniProfile.h"
-#include "platform/QtBeepSound.h"
-#include "platform/QtInstanceLock.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/QtMessagePump.h"
-#include "platform/QtModulePath.h"
-#include "platform/QtTextPrinter.h"
-#include "platform/QtTimeSource.h"
+#include "platform/FileNames.h"
+#include "platform/ProgramPath.h"
+#include "platform/Random.h"
+#include "qt/ArgvCommandLine.h"
+#include "qt/IniProfile.h"
+#include "qt/LinuxDriveMap.h"
+#include "qt/QtBeep.h"
+#include "qt/QtInstanceLock.h"
+#include "qt/QtMessageBoxes.h"
+#include "qt/QtMessagePump.h"
+#include "qt/QtModulePath.h"
+#include "qt/QtTextPrinter.h"
+#include "qt/QtTimeSource.h"
 #include "settings/SettingsFile.h"
-#include "setup/DebugSwitch.h"
-#include "setup/FileNames.h"
-#include "setup/ProgramPath.h"
+#include "sound/BeepOnlySound.h"
 
 #include <QApplication>
-
-#include <chrono>
-#include <cstdint>
 
 int main(int argc, char** argv) {
     using namespace qubrixel;
@@ -34,26 +34,23 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Qubrixel"));
 
     QtModulePath module;
+    ArgvCommandLine commandLine(argc, argv);
+    LinuxDriveMap drives;
     QtTimeSource clock;
     QtMessagePump pump;
     QtMessageBoxes boxes(FileNamePart(ProgramPath(module)));
     IniProfile profile;
     SettingsFile settings(profile, boxes, module);
-    QtBeepSound sound(settings.Parameters);
-    Random random(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    WindowHooks hooks;
+    QtBeep beep;
+    BeepOnlySound sound(settings.Parameters, beep);
+    Random random; // seeded once, as the main window is created
     QtTextPrinter printer;
     TimeBase time(clock, pump);
+    FormWindows windows(printer, boxes);
 
-    TForm1 form1(GameServices{time, boxes, sound, random, hooks, settings});
-    form1.Hooks.StartupFileChecks = [&] {
-        form1.Game().State().DebugMode = HasDebugSwitch(JoinCommandLine(argc, argv));
-    };
-    form1.Hooks.DebugWindow = [&] {
-        hooks.OpenDebugWindow(form1.Game().GameModes(), printer, boxes);
-    };
-    form1.Hooks.FreeDebugWindow = [&] { hooks.FreeDebugWindow(); };
+    TForm1 form1(
+        GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});
+    windows.Attach(form1.Game());
     form1.show();
     return pump.Exec();
 }

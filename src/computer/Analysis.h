@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/Board.h"
 #include "computer/PossibleMoves.h"
-#include "game/Board.h"
 
 #include <atomic>
 #include <utility>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "computer/ChooseMove.h"
 
-#include "computer/Random.h"
 #include "computer/Tactics.h"
+#include "platform/Random.h"
 
 namespace qubrixel {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/Board.h"
+#include "board/Board.h"
 
 #include <atomic>
 #include <functional>

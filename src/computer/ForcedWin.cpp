@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "computer/ForcedWin.h"
 
-#include "game/Board.h"
+#include "board/Board.h"
 
 #include <array>
 #include <bit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "computer/Tactics.h"
 
-#include "computer/Random.h"
+#include "platform/Random.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 #include "forms/Debug.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/Panel.h"
-#include "platform/QtDesignValues.h"
-#include "platform/SpinEdit.h"
 #include "platform/TextPrinter.h"
+#include "qt/Panel.h"
+#include "qt/QtDesignValues.h"
+#include "qt/SpinEdit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -3,12 +3,9 @@
 
 #include "forms/MainLayout.h"
 #include "game/MainGame.h"
-#include "game/TimeBase.h"
-#include "platform/MessageBoxes.h"
-#include "platform/MessagePump.h"
-#include "platform/Panel.h"
-#include "platform/QtControls.h"
-#include "platform/QtDesignValues.h"
+#include "qt/Panel.h"
+#include "qt/QtControls.h"
+#include "qt/QtDesignValues.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -21,61 +18,6 @@
 #include <cstdio>
 
 namespace qubrixel {
-namespace {
-
-QRect ToRect(const Bounds& b) {
-    return {b.left, b.top, b.width, b.height};
-}
-Bounds ToBounds(const QRect& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-struct PanelLook {
-    Bevel inner = Bevel::None;
-    Bevel outer = Bevel::Raised;
-    Color color = Colors::LightGray;
-    Color fontColor = Colors::Black;
-    int fontPixels = 0; // 0: the parent's font
-    bool bold = false;
-    bool enabled = true;
-};
-
-Panel* MakePanel(QWidget* parent, const QRect& bounds, const PanelLook& look,
-                 const char* caption = "") {
-    auto* panel = new Panel(parent);
-    panel->setGeometry(bounds);
-    panel->SetBevels(look.inner, look.outer);
-    panel->SetColor(look.color);
-    panel->SetFontColor(look.fontColor);
-    if (look.fontPixels > 0) {
-        panel->setFont(DesignFont(look.fontPixels, look.bold));
-    }
-    panel->SetEnabled(look.enabled);
-    panel->SetCaption(caption);
-    return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QRect& bounds, const char* caption) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setGeometry(bounds);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-}
-
-// The status panels of a player: both bevels lowered, black, 27-pixel text.
-PanelLook PlayerLook(Color fontColor, bool bold, bool enabled) {
-    PanelLook look;
-    look.inner = Bevel::Lowered;
-    look.outer = Bevel::Lowered;
-    look.color = Colors::Black;
-    look.fontColor = fontColor;
-    look.fontPixels = 27;
-    look.bold = bold;
-    look.enabled = enabled;
-    return look;
-}
-
-} // namespace
 
 TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
@@ -92,13 +34,17 @@ TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), se
     client_->setFont(DesignFont(13));
     setCentralWidget(client_);
 
+    window_ = std::make_unique<QtWindow>(this);
+    controls_.Form1 = window_.get();
     BuildControls();
+    BuildSquares();
     BuildMenu();
 
-    window_ = std::make_unique<QtWindow>(this);
-    window_->OnKeyPress = [this](char key) { game_->FormKeyPress(key); };
-
-    FormCreate();
+    // FormCreate: the rules' part of the window's creation.
+    game_ = std::make_unique<MainGame>(controls_, services_);
+    connect(window_.get(), &QtWindow::keyPressed, this,
+            [this](char key) { game_->FormKeyPress(key); });
+    game_->Create();
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(DesignClientWidth, DesignClientHeight + menuHeight);
@@ -110,41 +56,15 @@ TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), se
 }
 
 TForm1::~TForm1() {
-    if (timer1_) {
-        timer1_->SetEnabled(false);
-    }
     client_->removeEventFilter(this);
 }
 
 void TForm1::BuildControls() {
-    PanelLook plain;
+    MainControls& c = controls_;
     PanelLook innerLowered;
     innerLowered.inner = Bevel::Lowered;
-
     PanelLook squaresLook;
     squaresLook.outer = Bevel::None;
-    panelSquares = MakePanel(client_, {0, 197, 392, 88}, squaresLook);
-    panelSquares->setObjectName(QStringLiteral("panelSquares"));
-
-    panelMain = MakePanel(client_, {0, 0, 392, 117}, innerLowered);
-    lblMove = MakeLabel(panelMain, {8, 4, 43, 16}, "MOVE");
-    lblPlayer = MakeLabel(panelMain, {104, 4, 81, 16}, "PLAYER");
-    lblTimeLeft = MakeLabel(panelMain, {236, 4, 89, 16}, "TIME LEFT");
-    lblWins = MakeLabel(panelMain, {336, 4, 45, 16}, "WINS");
-    panelMovePlayer1 = MakePanel(panelMain, {8, 20, 41, 41}, PlayerLook(Colors::Red, false, true));
-    panelMovePlayer2 = MakePanel(panelMain, {8, 68, 41, 41}, PlayerLook(Colors::Blue, false, true));
-    panelName1 = MakePanel(panelMain, {56, 20, 173, 41}, PlayerLook(Colors::Red, true, false));
-    panelName2 = MakePanel(panelMain, {56, 68, 173, 41}, PlayerLook(Colors::Blue, true, false));
-    panelTimeLeft1 =
-        MakePanel(panelMain, {236, 20, 93, 41}, PlayerLook(Colors::Red, true, false), "00:00");
-    panelTimeLeft2 =
-        MakePanel(panelMain, {236, 68, 93, 41}, PlayerLook(Colors::Blue, true, false), "00:00");
-    panelWinsPlayer1 =
-        MakePanel(panelMain, {336, 20, 49, 41}, PlayerLook(Colors::Red, true, false));
-    panelWinsPlayer2 =
-        MakePanel(panelMain, {336, 68, 49, 41}, PlayerLook(Colors::Blue, true, false));
-
-    panelStart = MakePanel(client_, {0, 117, 392, 80}, innerLowered);
     PanelLook information;
     information.inner = Bevel::Lowered;
     information.outer = Bevel::Lowered;
@@ -152,172 +72,68 @@ void TForm1::BuildControls() {
     information.fontPixels = 13;
     information.bold = true;
     information.enabled = false;
-    panelInformation = MakePanel(panelStart, {4, 6, 381, 23}, information);
-    panelInformation->SetAlignment(Panel::Alignment::Left);
+    PanelLook counter;
+    counter.inner = Bevel::Lowered;
+    counter.color = Colors::White;
+    counter.enabled = false;
+    const PanelLook red = PlayerLook(Colors::Red, true, false);
+    const PanelLook blue = PlayerLook(Colors::Blue, true, false);
 
-    btnStartStop = new QtButton(QStringLiteral("&New Game"), panelStart);
+    // clang-format off
+    panelSquares_ = Bind(c.panelSquares, MakePanel(client_, {0, 197, 392, 88}, squaresLook), "panelSquares");
+    panelMain_ = Place(MakePanel(client_, {0, 0, 392, 117}, innerLowered), "panelMain");
+    Place(MakeLabel(panelMain_, {8, 4, 43, 16}, "MOVE"), "lblMove");
+    Place(MakeLabel(panelMain_, {104, 4, 81, 16}, "PLAYER"), "lblPlayer");
+    Place(MakeLabel(panelMain_, {236, 4, 89, 16}, "TIME LEFT"), "lblTimeLeft");
+    Place(MakeLabel(panelMain_, {336, 4, 45, 16}, "WINS"), "lblWins");
+    Bind(c.panelMovePlayer1, MakePanel(panelMain_, {8, 20, 41, 41}, PlayerLook(Colors::Red, false, true)), "panelMovePlayer1");
+    Bind(c.panelMovePlayer2, MakePanel(panelMain_, {8, 68, 41, 41}, PlayerLook(Colors::Blue, false, true)), "panelMovePlayer2");
+    Bind(c.panelName1, MakePanel(panelMain_, {56, 20, 173, 41}, red), "panelName1");
+    Bind(c.panelName2, MakePanel(panelMain_, {56, 68, 173, 41}, blue), "panelName2");
+    Bind(c.panelTimeLeft1, MakePanel(panelMain_, {236, 20, 93, 41}, red, "00:00"), "panelTimeLeft1");
+    Bind(c.panelTimeLeft2, MakePanel(panelMain_, {236, 68, 93, 41}, blue, "00:00"), "panelTimeLeft2");
+    Bind(c.panelWinsPlayer1, MakePanel(panelMain_, {336, 20, 49, 41}, red), "panelWinsPlayer1");
+    Bind(c.panelWinsPlayer2, MakePanel(panelMain_, {336, 68, 49, 41}, blue), "panelWinsPlayer2");
+    panelStart_ = Place(MakePanel(client_, {0, 117, 392, 80}, innerLowered), "panelStart");
+    Bind(c.panelInformation, MakePanel(panelStart_, {4, 6, 381, 23}, information), "panelInformation")->SetAlignment(Panel::Alignment::Left);
+    auto* btnStartStop = Bind(c.btnStartStop, new QtButton(QStringLiteral("&New Game"), panelStart_), "btnStartStop");
+    auto* btnQuit = Bind(c.btnQuit, new QtButton(QStringLiteral("&Quit"), panelStart_), "btnQuit");
+    auto* grpboxSkillLevel = Bind(c.grpboxSkillLevel, new QtGroupBox(QStringLiteral("SKILL LEVEL=1"), panelStart_), "grpboxSkillLevel");
+    auto* ScrollBarSkillLevel = Bind(c.ScrollBarSkillLevel, new QtScrollBar(grpboxSkillLevel), "ScrollBarSkillLevel");
+    Place(MakeLabel(panelStart_, {272, 33, 56, 16}, "#MOVES"), "lblNumberMoves");
+    Place(MakeLabel(panelStart_, {332, 33, 57, 16}, "DRAWS"), "lblDraws");
+    Bind(c.panelNumberOfMoves, MakePanel(panelStart_, {284, 48, 37, 25}, counter), "panelNumberOfMoves");
+    Bind(c.panelDraws, MakePanel(panelStart_, {344, 48, 33, 25}, counter), "panelDraws");
+    auto* tabsetGameMode = Bind(c.tabsetGameMode, new QtTabSet(client_), "tabsetGameMode");
+    // clang-format on
+
     btnStartStop->setGeometry(4, 36, 97, 37);
-    btnQuit = new QtButton(QStringLiteral("&Quit"), panelStart);
     btnQuit->setGeometry(104, 36, 37, 37);
-    grpboxSkillLevel = new QtGroupBox(QStringLiteral("SKILL LEVEL=1"), panelStart);
     grpboxSkillLevel->setGeometry(148, 32, 121, 41);
-    ScrollBarSkillLevel = new QtScrollBar(grpboxSkillLevel);
     ScrollBarSkillLevel->setGeometry(12, 20, 101, 13);
     ScrollBarSkillLevel->setRange(1, 11);
     ScrollBarSkillLevel->setSingleStep(1);
     ScrollBarSkillLevel->setPageStep(1);
     ScrollBarSkillLevel->setValue(1);
-    lblNumberMoves = MakeLabel(panelStart, {272, 33, 56, 16}, "#MOVES");
-    lblDraws = MakeLabel(panelStart, {332, 33, 57, 16}, "DRAWS");
-    PanelLook counter;
-    counter.inner = Bevel::Lowered;
-    counter.color = Colors::White;
-    counter.enabled = false;
-    panelNumberOfMoves = MakePanel(panelStart, {284, 48, 37, 25}, counter);
-    panelDraws = MakePanel(panelStart, {344, 48, 33, 25}, counter);
-
-    tabsetGameMode = new QtTabSet(client_);
     tabsetGameMode->setFont(DesignFont(11));
     tabsetGameMode->addTab(QStringLiteral(" Human vs Human "));
     tabsetGameMode->addTab(QStringLiteral(" Human vs Computer "));
     tabsetGameMode->addTab(QStringLiteral(" Computer vs Computer "));
     tabsetGameMode->SetTabIndex(1);
     tabsetGameMode->setGeometry(0, 285, 392, 19);
+    tabsetGameMode_ = tabsetGameMode;
 
-    const std::pair<QWidget*, const char*> named[] = {
-        {panelMain, "panelMain"},
-        {lblMove, "lblMove"},
-        {lblPlayer, "lblPlayer"},
-        {lblTimeLeft, "lblTimeLeft"},
-        {lblWins, "lblWins"},
-        {panelMovePlayer1, "panelMovePlayer1"},
-        {panelMovePlayer2, "panelMovePlayer2"},
-        {panelName1, "panelName1"},
-        {panelName2, "panelName2"},
-        {panelTimeLeft1, "panelTimeLeft1"},
-        {panelTimeLeft2, "panelTimeLeft2"},
-        {panelWinsPlayer1, "panelWinsPlayer1"},
-        {panelWinsPlayer2, "panelWinsPlayer2"},
-        {panelStart, "panelStart"},
-        {panelInformation, "panelInformation"},
-        {btnStartStop, "btnStartStop"},
-        {btnQuit, "btnQuit"},
-        {grpboxSkillLevel, "grpboxSkillLevel"},
-        {ScrollBarSkillLevel, "ScrollBarSkillLevel"},
-        {lblNumberMoves, "lblNumberMoves"},
-        {lblDraws, "lblDraws"},
-        {panelNumberOfMoves, "panelNumberOfMoves"},
-        {panelDraws, "panelDraws"},
-        {tabsetGameMode, "tabsetGameMode"},
-    };
-    scaled_.push_back(panelSquares);
-    for (const auto& [widget, name] : named) {
-        widget->setObjectName(QString::fromLatin1(name));
-        scaled_.push_back(widget);
-    }
+    connect(btnStartStop, &QPushButton::clicked, this, [this] { game_->btnStartStopClick(); });
+    connect(btnQuit, &QPushButton::clicked, this, [this] { game_->btnQuitClick(); });
+    connect(ScrollBarSkillLevel, &QtScrollBar::changed, this,
+            [this] { game_->ScrollBarSkillLevelChange(); });
+    connect(tabsetGameMode, &QtTabSet::clicked, this, [this] { game_->tabsetGameModeClick(); });
+    connect(panelSquares_, &Panel::mouseMoved, this, [this] { game_->panelSquaresMouseMove(); });
 }
 
-void TForm1::BuildMenu() {
-    auto action = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        a->setMenuRole(QAction::NoRole);
-        return a;
-    };
-    auto hook = [this](QAction* a, std::function<void()> MenuHooks::*member) {
-        connect(a, &QAction::triggered, this, [this, member] {
-            if (Menus.*member) {
-                (Menus.*member)();
-            }
-        });
-    };
-
-    menuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    menuGame->setObjectName(QStringLiteral("menuGame"));
-    menuMode = menuGame->addMenu(QStringLiteral("&Mode"));
-    menuMode->setObjectName(QStringLiteral("menuMode"));
-    HumanvsHuman1 = action(menuMode, "HumanvsHuman1", "Human vs Human");
-    HumanvsComputer1 = action(menuMode, "HumanvsComputer1", "Human vs Computer");
-    ComputervsComputer1 = action(menuMode, "ComputervsComputer1", "Computer vs Computer");
-    menuExit = action(menuGame, "menuExit", "E&xit");
-    menuGame->addSeparator()->setObjectName(QStringLiteral("N2"));
-    menuInstallgame =
-        action(menuGame, "menuInstallgame", "&Install game on another disk/directory...");
-    menuUninstallgame = action(menuGame, "menuUninstallgame", "&Uninstall game on hard disk...");
-    menuGame->addSeparator()->setObjectName(QStringLiteral("N3"));
-    menuCopygame = action(menuGame, "menuCopygame", "&Copy game from hard disk to floppy...");
-
-    Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
-    Options1->setObjectName(QStringLiteral("Options1"));
-    menuChangeParameters = action(Options1, "menuChangeParameters", "&Change Parameters...");
-
-    menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    menuHelp->setObjectName(QStringLiteral("menuHelp"));
-    menuInstructions = action(menuHelp, "menuInstructions", "&Instructions...");
-    menuWinningPatterns = action(menuHelp, "menuWinningPatterns", "&Show Winning Patterns...");
-    menuHelp->addSeparator()->setObjectName(QStringLiteral("N1"));
-    menuAbout = action(menuHelp, "menuAbout", "&About...");
-
-    connect(HumanvsHuman1, &QAction::triggered, this, [this] { game_->SelectModeFromMenu(0); });
-    connect(HumanvsComputer1, &QAction::triggered, this, [this] { game_->SelectModeFromMenu(1); });
-    connect(ComputervsComputer1, &QAction::triggered, this,
-            [this] { game_->SelectModeFromMenu(2); });
-    connect(menuExit, &QAction::triggered, this, [this] { game_->menuExitClick(); });
-    hook(menuInstallgame, &MenuHooks::menuInstallgameClick);
-    hook(menuUninstallgame, &MenuHooks::menuUninstallgameClick);
-    hook(menuCopygame, &MenuHooks::menuCopygameClick);
-    hook(menuChangeParameters, &MenuHooks::menuChangeParametersClick);
-    hook(menuInstructions, &MenuHooks::menuInstructionsClick);
-    hook(menuWinningPatterns, &MenuHooks::menuWinningPatternsClick);
-    hook(menuAbout, &MenuHooks::menuAboutClick);
-}
-
-void TForm1::FillControls() {
-    auto item = [this](QAction* a) {
-        menuItems_.push_back(std::make_unique<QtMenuItem>(a));
-        return menuItems_.back().get();
-    };
-    MainControls& c = controls_;
-    c.Form1 = window_.get();
-    c.panelSquares = panelSquares;
+void TForm1::BuildSquares() {
     for (int cell = 1; cell <= CellCount; ++cell) {
-        c.Squares[cell] = Squares[cell];
-    }
-    c.panelMovePlayer1 = panelMovePlayer1;
-    c.panelMovePlayer2 = panelMovePlayer2;
-    c.panelName1 = panelName1;
-    c.panelName2 = panelName2;
-    c.panelTimeLeft1 = panelTimeLeft1;
-    c.panelTimeLeft2 = panelTimeLeft2;
-    c.panelWinsPlayer1 = panelWinsPlayer1;
-    c.panelWinsPlayer2 = panelWinsPlayer2;
-    c.panelInformation = panelInformation;
-    c.btnStartStop = btnStartStop;
-    c.btnQuit = btnQuit;
-    c.grpboxSkillLevel = grpboxSkillLevel;
-    c.ScrollBarSkillLevel = ScrollBarSkillLevel;
-    c.panelNumberOfMoves = panelNumberOfMoves;
-    c.panelDraws = panelDraws;
-    c.tabsetGameMode = tabsetGameMode;
-    c.menuMode = item(menuMode->menuAction());
-    c.HumanvsHuman1 = item(HumanvsHuman1);
-    c.HumanvsComputer1 = item(HumanvsComputer1);
-    c.ComputervsComputer1 = item(ComputervsComputer1);
-    c.menuExit = item(menuExit);
-    c.menuInstallgame = item(menuInstallgame);
-    c.menuUninstallgame = item(menuUninstallgame);
-    c.menuCopygame = item(menuCopygame);
-    c.menuChangeParameters = item(menuChangeParameters);
-    c.menuInstructions = item(menuInstructions);
-    c.menuWinningPatterns = item(menuWinningPatterns);
-    c.menuAbout = item(menuAbout);
-}
-
-void TForm1::FormCreate() {
-    OldClientHeight = DesignClientHeight;
-    OldClientWidth = DesignClientWidth;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        auto* square = new Panel(panelSquares);
+        auto* square = new Panel(panelSquares_);
         square->Tag = cell;
         char caption[4];
         std::snprintf(caption, sizeof caption, "%02d", cell);
@@ -325,20 +141,62 @@ void TForm1::FormCreate() {
         square->setObjectName(QStringLiteral("Square%1").arg(cell));
         connect(square, &Panel::clicked, this, [this, cell] { game_->SquareClick(cell); });
         connect(square, &Panel::mouseMoved, this, [this, cell] { game_->SquareMouseMove(cell); });
-        Squares[cell] = square;
+        squares_[static_cast<std::size_t>(cell)] = square;
+        controls_.Squares[static_cast<std::size_t>(cell)] = square;
     }
-    connect(panelSquares, &Panel::mouseMoved, this, [this] { game_->panelSquaresMouseMove(); });
+}
 
-    FillControls();
-    game_ = std::make_unique<MainGame>(controls_, services_);
-    timer1_ = services_.time.Pump().CreateTimer(500, [this] { game_->TimerTick(); });
+QAction* TForm1::BindItem(MenuItemControl*& rules, QMenu* menu, const char* name,
+                          const char* caption, void (MainGame::*handler)()) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setMenuRole(QAction::NoRole);
+    menuItems_.push_back(std::make_unique<QtMenuItem>(action));
+    rules = menuItems_.back().get();
+    connect(action, &QAction::triggered, this, [this, handler] { (game_.get()->*handler)(); });
+    return action;
+}
 
-    connect(btnStartStop, &QPushButton::clicked, this, [this] { game_->btnStartStopClick(); });
-    connect(btnQuit, &QPushButton::clicked, this, [this] { game_->btnQuitClick(); });
-    ScrollBarSkillLevel->OnChange = [this] { game_->ScrollBarSkillLevelChange(); };
-    tabsetGameMode->OnClick = [this] { game_->tabsetGameModeClick(); };
+QMenu* TForm1::BindMenu(MenuItemControl*& rules, QMenu* menu, const char* name,
+                        const char* caption) {
+    QMenu* submenu = menu->addMenu(QString::fromLatin1(caption));
+    submenu->setObjectName(QString::fromLatin1(name));
+    menuItems_.push_back(std::make_unique<QtMenuItem>(submenu->menuAction()));
+    rules = menuItems_.back().get();
+    return submenu;
+}
 
-    game_->Create();
+void TForm1::BuildMenu() {
+    MainControls& c = controls_;
+    auto top = [this](const char* name, const char* caption) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    // clang-format off
+    QMenu* menuGame = top("menuGame", "&Game");
+    QMenu* menuMode = BindMenu(c.menuMode, menuGame, "menuMode", "&Mode");
+    BindItem(c.HumanvsHuman1, menuMode, "HumanvsHuman1", "Human vs Human", &MainGame::HumanvsHuman1Click);
+    BindItem(c.HumanvsComputer1, menuMode, "HumanvsComputer1", "Human vs Computer", &MainGame::HumanvsComputer1Click);
+    BindItem(c.ComputervsComputer1, menuMode, "ComputervsComputer1", "Computer vs Computer", &MainGame::ComputervsComputer1Click);
+    BindItem(c.menuExit, menuGame, "menuExit", "E&xit", &MainGame::menuExitClick);
+    separator(menuGame, "N2");
+    BindItem(c.menuInstallgame, menuGame, "menuInstallgame", "&Install game on another disk/directory...", &MainGame::menuInstallgameClick);
+    BindItem(c.menuUninstallgame, menuGame, "menuUninstallgame", "&Uninstall game on hard disk...", &MainGame::menuUninstallgameClick);
+    separator(menuGame, "N3");
+    BindItem(c.menuCopygame, menuGame, "menuCopygame", "&Copy game from hard disk to floppy...", &MainGame::menuCopygameClick);
+    QMenu* Options1 = top("Options1", "&Options");
+    BindItem(c.menuChangeParameters, Options1, "menuChangeParameters", "&Change Parameters...", &MainGame::menuChangeParametersClick);
+    QMenu* menuHelp = top("menuHelp", "&Help");
+    BindItem(c.menuInstructions, menuHelp, "menuInstructions", "&Instructions...", &MainGame::menuInstructionsClick);
+    BindItem(c.menuWinningPatterns, menuHelp, "menuWinningPatterns", "&Show Winning Patterns...", &MainGame::menuWinningPatternsClick);
+    separator(menuHelp, "N1");
+    BindItem(c.menuAbout, menuHelp, "menuAbout", "&About...", &MainGame::menuAboutClick);
+    // clang-format on
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -360,12 +218,12 @@ void TForm1::FormResize() {
                                                         height, OldClientWidth, OldClientHeight)));
             }
         }
-        const ClientAlignment a = AlignClient(width, height, panelMain->height(),
-                                              panelStart->height(), tabsetGameMode->height());
-        panelMain->setGeometry(ToRect(a.panelMain));
-        panelStart->setGeometry(ToRect(a.panelStart));
-        tabsetGameMode->setGeometry(ToRect(a.tabsetGameMode));
-        panelSquares->setGeometry(ToRect(a.panelSquares));
+        const ClientAlignment a = AlignClient(width, height, panelMain_->height(),
+                                              panelStart_->height(), tabsetGameMode_->height());
+        panelMain_->setGeometry(ToRect(a.panelMain));
+        panelStart_->setGeometry(ToRect(a.panelStart));
+        tabsetGameMode_->setGeometry(ToRect(a.tabsetGameMode));
+        panelSquares_->setGeometry(ToRect(a.panelSquares));
         OldClientHeight = client_->height();
         OldClientWidth = client_->width();
     }
@@ -376,42 +234,17 @@ void TForm1::FormResize() {
     if (!game_->State().FirstShowDone && !firstShowPosted_ && isVisible()) {
         // Run once the window is on screen, not from inside the show that resized it.
         firstShowPosted_ = true;
-        QMetaObject::invokeMethod(this, &TForm1::RunFirstShowSteps, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { game_->FirstShow(); }, Qt::QueuedConnection);
     }
 }
 
 void TForm1::LayOutSquares() {
-    const int width = panelSquares->width();
-    const int height = panelSquares->height();
+    const int width = panelSquares_->width();
+    const int height = panelSquares_->height();
     for (int cell = 1; cell <= CellCount; ++cell) {
-        Squares[cell]->setGeometry(ToRect(SquareBounds(cell, width, height)));
+        Square(cell)->setGeometry(ToRect(SquareBounds(cell, width, height)));
     }
-}
-
-void TForm1::RunFirstShowSteps() {
-    GameState& state = game_->State();
-    if (state.FirstShowDone || closed_) {
-        return;
-    }
-    if (Hooks.StartupFileChecks) {
-        Hooks.StartupFileChecks();
-    }
-    if (state.OfferInstall && services_.boxes.Confirm("Install on hard disk")) {
-        if (Hooks.InstallDialog) {
-            Hooks.InstallDialog();
-        }
-        services_.time.Pump().RequestQuit();
-    }
-    if (Hooks.AboutSplash) {
-        Hooks.AboutSplash();
-    }
-    if (state.DebugMode && Hooks.DebugWindow) {
-        Hooks.DebugWindow();
-    }
-    tabsetGameMode->SetTabIndex(1);
-    game_->tabsetGameModeClick();
-    timer1_->SetEnabled(true);
-    state.FirstShowDone = true;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -426,36 +259,20 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (closed_) {
+    if (game_->State().ClosingDown) {
         event->accept();
         return;
     }
     if (!window_->CloseRequested()) {
-        // A close asked for by the window manager: refused while a game runs, otherwise
-        // handled as the Exit command (which pauses, then closes through the rules).
+        // Not the program's own close: the rules decide, after this event has returned.
         event->ignore();
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!closed_ && menuExit->isEnabled() && !game_->State().GameInProgress) {
-                    game_->menuExitClick();
-                }
-            },
-            Qt::QueuedConnection);
+            this, [this] { game_->CloseRequest(); }, Qt::QueuedConnection);
         return;
     }
-    FormClose();
+    game_->FormClose();
     event->accept();
     services_.time.Pump().RequestQuit();
-}
-
-void TForm1::FormClose() {
-    timer1_->SetEnabled(false);
-    if (game_->State().DebugMode && Hooks.FreeDebugWindow) {
-        Hooks.FreeDebugWindow();
-    }
-    game_->State().ClosingDown = true;
-    closed_ = true;
 }
 
 } // namespace qubrixel

@@ -7,30 +7,24 @@
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace qubrixel {
 
 class MainGame;
 class Panel;
-class QtButton;
-class QtGroupBox;
 class QtMenuItem;
-class QtScrollBar;
-class QtTabSet;
 class QtWindow;
-class Timer;
 
 // The main window: the status area, the 64 squares in four planes, the mode tabs, the
-// skill bar and the menu. It builds the controls with their design names and places and
-// forwards every event to the rules (MainGame). All coordinates are relative to the
-// parent; the form's own are relative to the client area below the menu bar.
+// skill bar and the menu. It builds each control with its design name and place, binds it
+// to the rules' view of it (MainControls) in one line, and forwards every event to the
+// rules (MainGame). All coordinates are relative to the parent; the form's own are relative
+// to the client area below the menu bar.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,81 +41,18 @@ public:
     MainControls& Controls() { return controls_; }
     // The area below the menu bar that holds every control.
     QWidget* ClientArea() const { return client_; }
-
-    // The first-show steps that belong to other windows; each does nothing while unset.
-    struct FirstShowHooks {
-        std::function<void()> StartupFileChecks;
-        std::function<void()> InstallDialog;
-        std::function<void()> AboutSplash;
-        std::function<void()> DebugWindow;
-        // At close, in debug mode: the debug window goes with the main window.
-        std::function<void()> FreeDebugWindow;
-    };
-    FirstShowHooks Hooks;
-
-    // Menu commands whose dialogs live elsewhere; each does nothing while unset.
-    struct MenuHooks {
-        std::function<void()> menuInstallgameClick;
-        std::function<void()> menuUninstallgameClick;
-        std::function<void()> menuCopygameClick;
-        std::function<void()> menuChangeParametersClick;
-        std::function<void()> menuInstructionsClick;
-        std::function<void()> menuWinningPatternsClick;
-        std::function<void()> menuAboutClick;
-    };
-    MenuHooks Menus;
+    // A control, menu or menu item by its design name.
+    template <class W> W* Widget(const char* name) const {
+        return findChild<W*>(QString::fromLatin1(name));
+    }
+    // The square of cell 1..64.
+    Panel* Square(int cell) const { return squares_[static_cast<std::size_t>(cell)]; }
 
     // The window's resize handler, on every change of the client area.
     void FormResize();
 
-    // Design names.
-    Panel* panelSquares = nullptr;
-    Panel* panelMain = nullptr;
-    QLabel* lblMove = nullptr;
-    QLabel* lblPlayer = nullptr;
-    QLabel* lblTimeLeft = nullptr;
-    QLabel* lblWins = nullptr;
-    Panel* panelMovePlayer1 = nullptr;
-    Panel* panelMovePlayer2 = nullptr;
-    Panel* panelName1 = nullptr;
-    Panel* panelName2 = nullptr;
-    Panel* panelTimeLeft1 = nullptr;
-    Panel* panelTimeLeft2 = nullptr;
-    Panel* panelWinsPlayer1 = nullptr;
-    Panel* panelWinsPlayer2 = nullptr;
-    Panel* panelStart = nullptr;
-    Panel* panelInformation = nullptr;
-    QtButton* btnStartStop = nullptr;
-    QtButton* btnQuit = nullptr;
-    QtGroupBox* grpboxSkillLevel = nullptr;
-    QtScrollBar* ScrollBarSkillLevel = nullptr;
-    QLabel* lblNumberMoves = nullptr;
-    QLabel* lblDraws = nullptr;
-    Panel* panelNumberOfMoves = nullptr;
-    Panel* panelDraws = nullptr;
-    QtTabSet* tabsetGameMode = nullptr;
-    std::array<Panel*, 65> Squares{}; // 1..64
-
-    QMenu* menuGame = nullptr;
-    QMenu* menuMode = nullptr;
-    QAction* HumanvsHuman1 = nullptr;
-    QAction* HumanvsComputer1 = nullptr;
-    QAction* ComputervsComputer1 = nullptr;
-    QAction* menuExit = nullptr;
-    QAction* menuInstallgame = nullptr;
-    QAction* menuUninstallgame = nullptr;
-    QAction* menuCopygame = nullptr;
-    QMenu* Options1 = nullptr;
-    QAction* menuChangeParameters = nullptr;
-    QMenu* menuHelp = nullptr;
-    QAction* menuInstructions = nullptr;
-    QAction* menuWinningPatterns = nullptr;
-    QAction* menuAbout = nullptr;
-
     int OldClientHeight = DesignClientHeight;
     int OldClientWidth = DesignClientWidth;
-
-    Timer& Timer1() { return *timer1_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,25 +61,42 @@ protected:
 
 private:
     void BuildControls();
+    void BuildSquares();
     void BuildMenu();
-    void FillControls();
-    void FormCreate();
     void LayOutSquares();
-    void RunFirstShowSteps();
-    void FormClose();
+
+    // Names a control, adds it to the ones the resize visits and gives the rules their
+    // view of it.
+    template <class W, class I> W* Bind(I*& rules, W* widget, const char* name) {
+        rules = widget;
+        return Place(widget, name);
+    }
+    template <class W> W* Place(W* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        scaled_.push_back(widget);
+        return widget;
+    }
+    // A menu item: its design name and caption, the rules' view of it and its handler.
+    QAction* BindItem(MenuItemControl*& rules, QMenu* menu, const char* name, const char* caption,
+                      void (MainGame::*handler)());
+    QMenu* BindMenu(MenuItemControl*& rules, QMenu* menu, const char* name, const char* caption);
 
     GameServices services_;
     QWidget* client_ = nullptr;
+    // The four controls aligned to the client area.
+    Panel* panelMain_ = nullptr;
+    Panel* panelStart_ = nullptr;
+    Panel* panelSquares_ = nullptr;
+    QWidget* tabsetGameMode_ = nullptr;
+    std::array<Panel*, 65> squares_{}; // 1..64
     // Every control of the form in design order: the ones the rescale visits.
     std::vector<QWidget*> scaled_;
     std::vector<std::unique_ptr<QtMenuItem>> menuItems_;
     std::unique_ptr<QtWindow> window_;
     MainControls controls_;
     std::unique_ptr<MainGame> game_;
-    std::unique_ptr<Timer> timer1_;
     bool firstShowPosted_ = false;
     bool minimumSet_ = false;
-    bool closed_ = false;
 };
 
 } // namespace qubrixel

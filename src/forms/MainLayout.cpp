@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/MainLayout.h"
 
+#include "qt/Panel.h"
+#include "qt/QtDesignValues.h"
+
+#include <QLabel>
+#include <QRect>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -50,6 +56,48 @@ ClientAlignment AlignClient(int clientWidth, int clientHeight, int mainHeight, i
     a.tabsetGameMode = {0, clientHeight - tabsHeight, clientWidth, tabsHeight};
     a.panelSquares = {0, top, clientWidth, std::max(0, clientHeight - tabsHeight - top)};
     return a;
+}
+
+QRect ToRect(const Bounds& b) {
+    return {b.left, b.top, b.width, b.height};
+}
+
+Bounds ToBounds(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+PanelLook PlayerLook(Color fontColor, bool bold, bool enabled) {
+    PanelLook look;
+    look.inner = Bevel::Lowered;
+    look.outer = Bevel::Lowered;
+    look.color = Colors::Black;
+    look.fontColor = fontColor;
+    look.fontPixels = 27;
+    look.bold = bold;
+    look.enabled = enabled;
+    return look;
+}
+
+Panel* MakePanel(QWidget* parent, const Bounds& bounds, const PanelLook& look,
+                 const char* caption) {
+    auto* panel = new Panel(parent);
+    panel->setGeometry(ToRect(bounds));
+    panel->SetBevels(look.inner, look.outer);
+    panel->SetColor(look.color);
+    panel->SetFontColor(look.fontColor);
+    if (look.fontPixels > 0) {
+        panel->setFont(DesignFont(look.fontPixels, look.bold));
+    }
+    panel->SetEnabled(look.enabled);
+    panel->SetCaption(caption);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const Bounds& bounds, const char* caption) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setGeometry(ToRect(bounds));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
 }
 
 } // namespace qubrixel

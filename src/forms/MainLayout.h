@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Controls.h"
+
+class QLabel;
+class QRect;
+class QWidget;
+
 namespace qubrixel {
+
+class Panel;
 
 // The arithmetic of the main window's layout, kept apart from the widgets.
 
@@ -35,5 +43,26 @@ struct ClientAlignment {
 };
 ClientAlignment AlignClient(int clientWidth, int clientHeight, int mainHeight, int startHeight,
                             int tabsHeight);
+
+QRect ToRect(const Bounds& b);
+Bounds ToBounds(const QRect& r);
+
+// How the design draws a panel.
+struct PanelLook {
+    Bevel inner = Bevel::None;
+    Bevel outer = Bevel::Raised;
+    Color color = Colors::LightGray;
+    Color fontColor = Colors::Black;
+    int fontPixels = 0; // 0: the parent's font
+    bool bold = false;
+    bool enabled = true;
+};
+
+// The status panels of a player: both bevels lowered, black, 27-pixel text.
+PanelLook PlayerLook(Color fontColor, bool bold, bool enabled);
+
+Panel* MakePanel(QWidget* parent, const Bounds& bounds, const PanelLook& look,
+                 const char* caption = "");
+QLabel* MakeLabel(QWidget* parent, const Bounds& bounds, const char* caption);
 
 } // namespace qubrixel

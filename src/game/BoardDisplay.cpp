@@ -24,7 +24,7 @@ bool BoardDisplay::SquareRaised(int cell) const {
 
 void BoardDisplay::SetSquare(int cell, int value) {
     const auto owner = static_cast<std::int16_t>(value == 2 ? OwnerPlayer2 : value);
-    g_.board.CellOwner[static_cast<std::size_t>(cell)] = owner;
+    g_.board.SetOwner(cell, owner);
     PanelControl& square = *g_.controls.Squares[static_cast<std::size_t>(cell)];
     switch (owner) {
     case OwnerEmpty:
@@ -103,7 +103,7 @@ void BoardDisplay::ResetBoard() {
     for (int cell = 1; cell <= CellCount; ++cell) {
         SetSquare(cell, 0);
     }
-    g_.board.LineSum.fill(0);
+    g_.board.ClearLineSums();
     g_.controls.panelInformation->SetCaption("");
     g_.state.MoveCount = 0;
     g_.controls.panelNumberOfMoves->SetCaption("0");

@@ -2,11 +2,11 @@
 #include "game/ComputerTurn.h"
 
 #include "computer/ChooseMove.h"
-#include "computer/Random.h"
 #include "game/GameContext.h"
-#include "game/ProgramHooks.h"
+#include "game/OtherWindows.h"
 #include "game/TimeBase.h"
 #include "platform/MessagePump.h"
+#include "platform/Random.h"
 
 #include <string>
 #include <thread>
@@ -78,7 +78,7 @@ std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlayin
         return std::nullopt;
     }
     for (const auto& text : trace) {
-        g_.services.hooks.DebugTrace(TraceLine(level, moveNumber, text));
+        g_.services.windows.DebugTrace(TraceLine(level, moveNumber, text));
     }
     return cell;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/GameContext.h"
 
+#include "game/TimeBase.h"
+
 #include "settings/ModeParameters.h"
 #include "settings/SettingsFile.h"
 
@@ -44,6 +46,15 @@ Color GameContext::StatusColorFont() {
 
 Color GameContext::StatusColorBack() {
     return ColorOf(Params().StatusColorBack, kDefaultParameters.StatusColorBack);
+}
+
+StartupServices GameContext::Startup() {
+    return {services.module, services.commandLine, services.drives, services.boxes,
+            services.time.Pump()};
+}
+
+MaintenanceItems GameContext::Maintenance() {
+    return {*controls.menuInstallgame, *controls.menuUninstallgame, *controls.menuCopygame};
 }
 
 } // namespace qubrixel

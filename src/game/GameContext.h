@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/Board.h"
+#include "board/Board.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/MainControls.h"
 #include "game/Players.h"
+#include "setup/StartupFileChecks.h"
 
 #include <array>
 #include <string>
@@ -37,6 +38,9 @@ struct GameContext {
     Color StatusColorFont();
     Color StatusColorBack();
     TGameMode& Mode() { return modes[static_cast<std::size_t>(state.CurrentMode)]; }
+    // For the start-up checks and the drive rules.
+    StartupServices Startup();
+    MaintenanceItems Maintenance();
     PanelControl& MovePanel(int player) {
         return *players.MovePanels[static_cast<std::size_t>(player)];
     }

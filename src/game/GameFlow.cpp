@@ -4,7 +4,7 @@
 #include "game/BoardDisplay.h"
 #include "game/ComputerTurn.h"
 #include "game/GameContext.h"
-#include "game/ProgramHooks.h"
+#include "game/OtherWindows.h"
 #include "game/TimeBase.h"
 #include "settings/ModeParameters.h"
 #include "sound/SoundEvents.h"
@@ -122,7 +122,7 @@ void GameFlow::BeginGame() {
     c.tabsetGameMode->SetEnabled(false);
     c.tabsetGameMode->SetUnselectedTabsDimmed(true);
 
-    g_.services.hooks.ClearDebugTrace();
+    g_.services.windows.ClearDebugTrace();
     g_.state.GameInProgress = true;
     ++g_.gameSerial;
     display_.ResetBoard();
@@ -229,7 +229,7 @@ void GameFlow::EndGame() {
     c.btnStartStop->SetEnabled(true);
     c.btnStartStop->SetFocus();
     SetLockedControlsEnabled(true);
-    g_.services.hooks.ApplyDriveRules();
+    ApplyDriveRules(g_.Startup(), g_.Maintenance(), g_.state.OfferInstall);
     c.tabsetGameMode->SetUnselectedTabsDimmed(false);
     c.tabsetGameMode->SetEnabled(true);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/Controls.h"
+#include "platform/Controls.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ constexpr int MaxSkillLevel = 15;
 // Score and computer skill levels of one game mode for this run; never saved.
 class TGameMode {
 public:
-    std::array<std::int16_t, 3> Wins{};       // 1..2
+    std::array<std::int16_t, 3> Wins{}; // 1..2
     std::int16_t Draws = 0;
     std::array<std::int16_t, 3> SkillLevel{}; // 1..2
 

@@ -3,8 +3,11 @@
 
 namespace qubrixel {
 
+class CommandLine;
+class DriveMap;
 class MessageBoxes;
-class ProgramHooks;
+class ModulePath;
+class OtherWindows;
 class Random;
 class SettingsFile;
 class SoundEvents;
@@ -16,8 +19,11 @@ struct GameServices {
     MessageBoxes& boxes;
     SoundEvents& sound;
     Random& random;
-    ProgramHooks& hooks;
+    OtherWindows& windows;
     SettingsFile& settings;
+    const ModulePath& module;
+    const CommandLine& commandLine;
+    const DriveMap& drives;
 };
 
 } // namespace qubrixel

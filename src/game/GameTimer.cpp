@@ -4,7 +4,7 @@
 #include "game/BoardDisplay.h"
 #include "game/GameContext.h"
 #include "game/GameFlow.h"
-#include "game/ProgramHooks.h"
+#include "game/OtherWindows.h"
 #include "game/TimeBase.h"
 #include "settings/ModeParameters.h"
 #include "sound/SoundEvents.h"
@@ -29,10 +29,10 @@ void GameTimer::TimerTick() {
     } else if (g_.Params().ScreenDelay != 0) {
         if (s.ScreenSaverShowing) {
             s.LastActivityTime = time.Now();
-            g_.services.hooks.StepScreenSaver();
+            g_.services.windows.StepScreenSaver();
         } else if (time.SecondsSince(s.LastActivityTime) >= g_.Params().ScreenDelay * 60) {
             s.ScreenSaverShowing = true;
-            g_.services.hooks.ShowScreenSaver();
+            g_.services.windows.ShowScreenSaver();
         }
     }
     Blink();

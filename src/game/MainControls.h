@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/Controls.h"
+#include "platform/Controls.h"
 
 #include <array>
 

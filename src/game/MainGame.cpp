@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "game/MainGame.h"
 
-#include "computer/Random.h"
 #include "game/BoardDisplay.h"
 #include "game/ComputerTurn.h"
 #include "game/GameContext.h"
 #include "game/GameFlow.h"
 #include "game/GameTimer.h"
 #include "game/ModeSwitch.h"
+#include "game/OtherWindows.h"
+#include "game/ProgramLifetime.h"
+#include "platform/Random.h"
 
 #include <cmath>
 
@@ -16,7 +18,8 @@ namespace qubrixel {
 struct MainGame::Impl {
     Impl(MainControls& controls, GameServices services)
         : context(controls, services), display(context), computer(context),
-          flow(context, display, computer), timer(context, display, flow), modes(context, display) {
+          flow(context, display, computer), timer(context, display, flow), modes(context, display),
+          lifetime(context, modes) {
         computer.SetChooser(RealMoveChooser(services.random));
     }
     GameContext context;
@@ -25,6 +28,7 @@ struct MainGame::Impl {
     GameFlow flow;
     GameTimer timer;
     ModeSwitch modes;
+    ProgramLifetime lifetime;
 };
 
 MainGame::MainGame(MainControls& controls, GameServices services)
@@ -56,6 +60,7 @@ void MainGame::Create() {
     g.services.random.Seed(
         static_cast<std::uint64_t>(std::llround(g.services.time.Now() * 86400000.0)));
     g.state.FirstShowDone = false;
+    impl_->lifetime.SetTimer(g.services.time.Pump().CreateTimer(500, [this] { TimerTick(); }));
 }
 
 void MainGame::btnStartStopClick() {
@@ -97,11 +102,51 @@ void MainGame::SelectModeFromMenu(int mode) {
 }
 
 void MainGame::btnQuitClick() {
-    impl_->modes.Quit();
+    impl_->lifetime.Quit();
 }
 
 void MainGame::menuExitClick() {
-    impl_->modes.Quit();
+    impl_->lifetime.Quit();
+}
+
+void MainGame::menuInstallgameClick() {
+    impl_->context.services.windows.ShowInstallGame();
+}
+
+void MainGame::menuUninstallgameClick() {
+    impl_->context.services.windows.ShowUninstallGame();
+}
+
+void MainGame::menuCopygameClick() {
+    impl_->context.services.windows.ShowCopyGame();
+}
+
+void MainGame::menuChangeParametersClick() {
+    impl_->context.services.windows.ShowParameters();
+}
+
+void MainGame::menuInstructionsClick() {
+    impl_->context.services.windows.ShowInstructions();
+}
+
+void MainGame::menuWinningPatternsClick() {
+    impl_->context.services.windows.ShowWinningPatterns();
+}
+
+void MainGame::menuAboutClick() {
+    impl_->context.services.windows.ShowAbout();
+}
+
+void MainGame::FirstShow() {
+    impl_->lifetime.FirstShow();
+}
+
+void MainGame::CloseRequest() {
+    impl_->lifetime.CloseRequest();
+}
+
+void MainGame::FormClose() {
+    impl_->lifetime.FormClose();
 }
 
 void MainGame::TimerTick() {
@@ -123,6 +168,9 @@ std::array<TGameMode, 3>& MainGame::GameModes() {
 }
 TPlayers& MainGame::Players() {
     return impl_->context.players;
+}
+Timer& MainGame::Timer1() {
+    return impl_->lifetime.Timer1();
 }
 
 } // namespace qubrixel

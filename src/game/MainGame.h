@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/Board.h"
+#include "board/Board.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
@@ -9,6 +9,7 @@
 #include "game/MoveChooser.h"
 #include "game/Players.h"
 #include "game/TimeBase.h"
+#include "platform/MessagePump.h"
 
 #include <array>
 #include <memory>
@@ -37,9 +38,26 @@ public:
     void tabsetGameModeClick();
     void ScrollBarSkillLevelChange();
     void SelectModeFromMenu(int mode);
+    void HumanvsHuman1Click() { SelectModeFromMenu(0); }
+    void HumanvsComputer1Click() { SelectModeFromMenu(1); }
+    void ComputervsComputer1Click() { SelectModeFromMenu(2); }
     void btnQuitClick();
     void menuExitClick();
+    void menuInstallgameClick();
+    void menuUninstallgameClick();
+    void menuCopygameClick();
+    void menuChangeParametersClick();
+    void menuInstructionsClick();
+    void menuWinningPatternsClick();
+    void menuAboutClick();
     void TimerTick();
+
+    // The steps of the window's first show, once it is on screen.
+    void FirstShow();
+    // A close the program did not ask for (the window manager's).
+    void CloseRequest();
+    // The window's close handler.
+    void FormClose();
 
     // Replaces how the computer chooses (tests); the default runs the real choice on a
     // worker thread.
@@ -49,6 +67,7 @@ public:
     Board& CurrentBoard();
     std::array<TGameMode, 3>& GameModes();
     TPlayers& Players();
+    Timer& Timer1();
 
 private:
     struct Impl;

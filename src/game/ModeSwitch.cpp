@@ -81,13 +81,4 @@ void ModeSwitch::SelectModeFromMenu(int mode) {
     tabsetGameModeClick();
 }
 
-void ModeSwitch::Quit() {
-    MainControls& c = g_.controls;
-    c.btnQuit->SetEnabled(false);
-    c.btnStartStop->SetEnabled(false);
-    c.menuExit->SetEnabled(false);
-    g_.services.time.Pause(1);
-    c.Form1->Close();
-}
-
 } // namespace qubrixel

@@ -6,7 +6,7 @@ namespace qubrixel {
 struct GameContext;
 class BoardDisplay;
 
-// What the user steers between games: the mode tabs and menu, the skill bar and quitting.
+// What the user steers between games: the mode tabs and menu and the skill bar.
 class ModeSwitch {
 public:
     ModeSwitch(GameContext& context, BoardDisplay& display) : g_(context), display_(display) {}
@@ -16,7 +16,6 @@ public:
     void ScrollBarSkillLevelChange();
     // Also for the mode already selected: that reloads its parameters and clears the board.
     void SelectModeFromMenu(int mode);
-    void Quit();
 
 private:
     void ApplyColors();

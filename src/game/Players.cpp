@@ -26,7 +26,9 @@ void TPlayers::ResetClocks(const std::array<std::int16_t, 3>& timeLimitMinutes) 
     }
 }
 
-void TPlayers::StartClock(int player) { TurnStart[player] = time_.Now(); }
+void TPlayers::StartClock(int player) {
+    TurnStart[player] = time_.Now();
+}
 
 void TPlayers::SetTimeLeft(int player, int seconds) {
     TimeLeft[player] = static_cast<std::int16_t>(seconds);

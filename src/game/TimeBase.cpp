@@ -15,11 +15,17 @@ std::int16_t SecondsBetween(double stamp, double now) {
     return static_cast<std::int16_t>(std::lround((now - stamp) * 86400.0));
 }
 
-double TimeBase::Now() const { return clock_.Now(); }
+double TimeBase::Now() const {
+    return clock_.Now();
+}
 
-std::string TimeBase::LongTimeText() const { return clock_.LongTimeText(); }
+std::string TimeBase::LongTimeText() const {
+    return clock_.LongTimeText();
+}
 
-std::int16_t TimeBase::SecondsSince(double stamp) const { return SecondsBetween(stamp, Now()); }
+std::int16_t TimeBase::SecondsSince(double stamp) const {
+    return SecondsBetween(stamp, Now());
+}
 
 void TimeBase::Pause(int seconds) {
     const double start = Now();

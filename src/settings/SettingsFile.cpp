@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsFile.h"
 
+#include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileStore.h"
-#include "setup/FileNames.h"
-#include "setup/ProgramPath.h"
+#include "platform/ProgramPath.h"
 
 #include <charconv>
 #include <cstdint>

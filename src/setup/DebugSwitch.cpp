@@ -32,15 +32,4 @@ bool HasDebugSwitch(std::string_view commandLine) {
     return std::find(parameters.begin(), parameters.end(), DebugSwitchText) != parameters.end();
 }
 
-std::string JoinCommandLine(int argc, const char* const* argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
-            line += ' ';
-        }
-        line += argv[i];
-    }
-    return line;
-}
-
 } // namespace qubrixel

@@ -17,8 +17,4 @@ std::vector<std::string> SplitParameters(std::string_view commandLine);
 // True when some parameter equals "$O$" exactly (case-sensitive, nothing before or after).
 bool HasDebugSwitch(std::string_view commandLine);
 
-// The command line as the old system handed it over: argv[1..] joined by single spaces.
-// An argument holding blanks therefore counts as several parameters.
-std::string JoinCommandLine(int argc, const char* const* argv);
-
 } // namespace qubrixel

@@ -2,7 +2,7 @@
 #include "computer/ChooseMove.h"
 #include "ComputerTestSupport.h"
 #include "computer/Finders.h"
-#include "computer/Random.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 

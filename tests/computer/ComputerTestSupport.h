@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "computer/BoardText.h"
-#include "computer/Random.h"
+#include "board/BoardText.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "ComputerTestSupport.h"
 #include "computer/ChooseMove.h"
 #include "computer/Finders.h"
-#include "computer/Random.h"
 #include "oracle/Oracle.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 

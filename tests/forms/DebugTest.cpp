@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Debug.h"
 
-#include "platform/Panel.h"
-#include "platform/QtTextPrinter.h"
-#include "platform/SpinEdit.h"
 #include "platform/TextPrinter.h"
+#include "qt/Panel.h"
+#include "qt/QtTextPrinter.h"
+#include "qt/SpinEdit.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QApplication>

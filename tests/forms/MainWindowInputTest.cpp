@@ -2,9 +2,10 @@
 // The window's events reach the rules: first show, clicks, typed keys, tabs, skill bar,
 // menu, Quit and the window manager's close.
 #include "forms/MainWindowRig.h"
-#include "platform/Panel.h"
-#include "platform/QtControls.h"
+#include "qt/Panel.h"
+#include "qt/QtControls.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
@@ -63,9 +64,9 @@ protected:
     }
     // Human vs Human from the menu, then a new game: player 1 moves first.
     void StartHumanGame() {
-        rig.form->HumanvsHuman1->trigger();
+        rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
         ASSERT_EQ(rig.State().CurrentMode, 0);
-        Click(rig.form->btnStartStop);
+        Click(rig.form->Widget<QtButton>("btnStartStop"));
         ASSERT_TRUE(rig.State().GameInProgress);
         ASSERT_EQ(rig.State().CurrentPlayer, 1);
     }
@@ -82,11 +83,11 @@ TEST_F(MainWindowInputTest, FirstShowRunsTheModeSwitchOnceThenStartsTheTimer) {
     EXPECT_EQ(rig.boxes.shown[0].text, "File \"" + rig.IniPath() + "\" has been recreated");
     EXPECT_EQ(rig.sound.Count(RecordingSound::Play(SoundIntro)), 1);
     EXPECT_EQ(rig.State().CurrentMode, 1);
-    EXPECT_EQ(rig.form->panelInformation->Caption(), " Press NEW GAME to begin");
-    EXPECT_EQ(rig.form->panelName1->Caption(), "HUMAN");
-    EXPECT_EQ(rig.form->panelName2->Caption(), "COMPUTER");
-    EXPECT_TRUE(rig.form->grpboxSkillLevel->Visible());
-    EXPECT_TRUE(rig.form->Timer1().Enabled());
+    EXPECT_EQ(rig.form->Widget<Panel>("panelInformation")->Caption(), " Press NEW GAME to begin");
+    EXPECT_EQ(rig.form->Widget<Panel>("panelName1")->Caption(), "HUMAN");
+    EXPECT_EQ(rig.form->Widget<Panel>("panelName2")->Caption(), "COMPUTER");
+    EXPECT_TRUE(rig.form->Widget<QtGroupBox>("grpboxSkillLevel")->Visible());
+    EXPECT_TRUE(rig.form->Game().Timer1().Enabled());
 
     // Later resizes lay out again but never repeat the first-show steps.
     rig.form->resize(rig.form->width() + 40, rig.form->height() + 30);
@@ -105,9 +106,9 @@ TEST_F(MainWindowInputTest, ClicksAndTypedCellsPlayOnlyWhileTheBoardTakesInput) 
     EXPECT_EQ(rig.sound.Count("beep"), 0) << "keys did not reach the rules at all";
 
     StartHumanGame();
-    Click(rig.form->Squares[5]);
+    Click(rig.form->Square(5));
     EXPECT_EQ(BoardText(rig.Game().CurrentBoard()), Position({{5, '1'}}));
-    Panel* taken = rig.form->Squares[5];
+    Panel* taken = rig.form->Square(5);
     EXPECT_FALSE(taken->Enabled());
     EXPECT_EQ(taken->ColorValue(), Colors::Red);
     EXPECT_EQ(taken->BevelInner(), Bevel::Lowered);
@@ -118,26 +119,26 @@ TEST_F(MainWindowInputTest, ClicksAndTypedCellsPlayOnlyWhileTheBoardTakesInput) 
 
     Type("12"); // player 2 types cell 12
     EXPECT_EQ(BoardText(rig.Game().CurrentBoard()), Position({{5, '1'}, {12, '2'}}));
-    EXPECT_EQ(rig.form->Squares[12]->ColorValue(), Colors::Blue);
+    EXPECT_EQ(rig.form->Square(12)->ColorValue(), Colors::Blue);
 
     Type("65"); // no such cell: beep, and the prompt again
     EXPECT_EQ(rig.sound.Count("beep"), 1);
-    EXPECT_EQ(rig.form->panelMovePlayer1->Caption(), "??");
+    EXPECT_EQ(rig.form->Widget<Panel>("panelMovePlayer1")->Caption(), "??");
     Type("6");
-    EXPECT_EQ(rig.form->panelMovePlayer1->Caption(), "6?");
+    EXPECT_EQ(rig.form->Widget<Panel>("panelMovePlayer1")->Caption(), "6?");
     Type("4");
     EXPECT_EQ(BoardText(rig.Game().CurrentBoard()), Position({{5, '1'}, {12, '2'}, {64, '1'}}));
 
     // A taken square takes no click: still player 2's turn afterwards.
-    Click(rig.form->Squares[5]);
+    Click(rig.form->Square(5));
     EXPECT_EQ(rig.State().CurrentPlayer, 2);
     EXPECT_EQ(rig.State().MoveCount, 3);
 }
 
 TEST_F(MainWindowInputTest, HoverLowersTheEmptySquareUnderTheMouse) {
     StartHumanGame();
-    Panel* a = rig.form->Squares[1];
-    Panel* b = rig.form->Squares[2];
+    Panel* a = rig.form->Square(1);
+    Panel* b = rig.form->Square(2);
     QTest::mouseMove(a, a->rect().center());
     EXPECT_EQ(a->BevelInner(), Bevel::Lowered);
     QTest::mouseMove(b, b->rect().center());
@@ -146,17 +147,17 @@ TEST_F(MainWindowInputTest, HoverLowersTheEmptySquareUnderTheMouse) {
     // Between the planes the board panel itself sees the mouse.
     const QPoint gap(a->geometry().left() + 4 * a->width() + a->width() / 2,
                      a->geometry().center().y());
-    ASSERT_EQ(rig.form->panelSquares->childAt(gap), nullptr);
-    QTest::mouseMove(rig.form->panelSquares, gap);
+    ASSERT_EQ(rig.form->Widget<Panel>("panelSquares")->childAt(gap), nullptr);
+    QTest::mouseMove(rig.form->Widget<Panel>("panelSquares"), gap);
     EXPECT_EQ(b->BevelInner(), Bevel::Raised);
 }
 
 TEST_F(MainWindowInputTest, UsersTabSwitchesTheModeButSettingTheIndexDoesNot) {
-    QtTabSet* tabs = rig.form->tabsetGameMode;
+    QtTabSet* tabs = rig.form->Widget<QtTabSet>("tabsetGameMode");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     EXPECT_EQ(rig.State().CurrentMode, 0);
-    EXPECT_EQ(rig.form->panelName1->Caption(), "PLAYER #1");
-    EXPECT_FALSE(rig.form->grpboxSkillLevel->Visible());
+    EXPECT_EQ(rig.form->Widget<Panel>("panelName1")->Caption(), "PLAYER #1");
+    EXPECT_FALSE(rig.form->Widget<QtGroupBox>("grpboxSkillLevel")->Visible());
     const int intros = rig.sound.Count(RecordingSound::Play(SoundIntro));
 
     tabs->SetTabIndex(2);
@@ -168,28 +169,28 @@ TEST_F(MainWindowInputTest, UsersTabSwitchesTheModeButSettingTheIndexDoesNot) {
     EXPECT_EQ(tabs->TabIndex(), 2) << "a wheel over the tabs switches nothing";
     EXPECT_EQ(rig.sound.Count(RecordingSound::Play(SoundIntro)), intros);
 
-    rig.form->ComputervsComputer1->trigger();
+    rig.form->Widget<QAction>("ComputervsComputer1")->trigger();
     EXPECT_EQ(rig.State().CurrentMode, 2);
     EXPECT_EQ(tabs->TabIndex(), 2);
-    EXPECT_EQ(rig.form->panelName1->Caption(), "COMP #1");
+    EXPECT_EQ(rig.form->Widget<Panel>("panelName1")->Caption(), "COMP #1");
     EXPECT_EQ(rig.sound.Count(RecordingSound::Play(SoundIntro)), intros + 1);
 }
 
 TEST_F(MainWindowInputTest, SkillBarSetsTheComputersLevel) {
-    QtScrollBar* bar = rig.form->ScrollBarSkillLevel;
+    QtScrollBar* bar = rig.form->Widget<QtScrollBar>("ScrollBarSkillLevel");
     EXPECT_EQ(bar->Max(), MaxSkillLevel);
     // A click on the trough moves one level, as a small step does.
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(bar->Position(), 3);
     EXPECT_EQ(rig.Game().GameModes()[1].SkillLevel[2], 3);
-    EXPECT_EQ(rig.form->grpboxSkillLevel->Caption(), "SKILL LEVEL=3");
+    EXPECT_EQ(rig.form->Widget<QtGroupBox>("grpboxSkillLevel")->Caption(), "SKILL LEVEL=3");
 }
 
 TEST_F(MainWindowInputTest, QuitAndExitCloseTheWindowAndEndTheProgram) {
     const std::pair<const char*, std::function<void(TForm1&)>> ways[] = {
-        {"Quit button", [this](TForm1& f) { Click(f.btnQuit); }},
-        {"Exit menu item", [](TForm1& f) { f.menuExit->trigger(); }},
+        {"Quit button", [this](TForm1& f) { Click(f.Widget<QtButton>("btnQuit")); }},
+        {"Exit menu item", [](TForm1& f) { f.Widget<QAction>("menuExit")->trigger(); }},
     };
     for (const auto& [name, close] : ways) {
         SCOPED_TRACE(name);
@@ -200,7 +201,7 @@ TEST_F(MainWindowInputTest, QuitAndExitCloseTheWindowAndEndTheProgram) {
         close(*r.form);
         EXPECT_FALSE(r.form->isVisible());
         EXPECT_TRUE(r.State().ClosingDown);
-        EXPECT_FALSE(r.form->Timer1().Enabled());
+        EXPECT_FALSE(r.form->Game().Timer1().Enabled());
         EXPECT_TRUE(r.pump.QuitRequested());
         EXPECT_GE(r.clock.Elapsed() - before, 0.5) << "the one-second pause comes first";
     }
@@ -214,8 +215,8 @@ TEST_F(MainWindowInputTest, WindowManagerCloseIsRefusedDuringAGameAndExitsBetwee
     EXPECT_TRUE(rig.State().GameInProgress);
     EXPECT_FALSE(rig.pump.QuitRequested());
 
-    Click(rig.form->Squares[1]); // Forfeit is live from the first move on
-    Click(rig.form->btnStartStop);
+    Click(rig.form->Square(1)); // Forfeit is live from the first move on
+    Click(rig.form->Widget<QtButton>("btnStartStop"));
     ASSERT_FALSE(rig.State().GameInProgress);
     rig.form->close();
     Settle();

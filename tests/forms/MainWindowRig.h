@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "computer/Random.h"
 #include "forms/Main.h"
 #include "game/MainGame.h"
-#include "game/ProgramHooks.h"
 #include "game/TimeBase.h"
-#include "platform/IniProfile.h"
+#include "platform/Random.h"
+#include "qt/IniProfile.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"
+#include "support/FakeStartup.h"
 #include "support/RecordingSound.h"
+#include "support/RecordingWindows.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/VirtualTime.h"
 
@@ -34,11 +35,14 @@ struct MainWindowRig {
     SettingsFile settings{profile, boxes, module};
     RecordingSound sound;
     Random random{1};
-    ProgramHooks hooks;
+    RecordingWindows windows;
+    FakeCommandLine commandLine;
+    FakeDriveMap drives;
     std::unique_ptr<TForm1> form;
 
     MainWindowRig() {
-        form = std::make_unique<TForm1>(GameServices{time, boxes, sound, random, hooks, settings});
+        form = std::make_unique<TForm1>(GameServices{time, boxes, sound, random, windows, settings,
+                                                     module, commandLine, drives});
     }
     // Shows the window and lets the posted first-show steps run.
     void Show() {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "forms/MainLayout.h"
 #include "forms/MainWindowRig.h"
-#include "platform/Panel.h"
-#include "platform/QtControls.h"
+#include "qt/Panel.h"
+#include "qt/QtControls.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -145,13 +146,13 @@ TEST_F(MainWindowTest, DesignLooksOfPanelsLabelsAndControls) {
         EXPECT_EQ(label->font().pixelSize(), 13) << name;
     }
 
-    EXPECT_EQ(rig.form->btnStartStop->Caption(), "&New Game");
-    EXPECT_EQ(rig.form->btnQuit->Caption(), "&Quit");
-    EXPECT_EQ(rig.form->grpboxSkillLevel->Caption(), "SKILL LEVEL=1");
-    EXPECT_EQ(rig.form->ScrollBarSkillLevel->minimum(), 1);
-    EXPECT_EQ(rig.form->ScrollBarSkillLevel->Position(), 1);
+    EXPECT_EQ(rig.form->Widget<QtButton>("btnStartStop")->Caption(), "&New Game");
+    EXPECT_EQ(rig.form->Widget<QtButton>("btnQuit")->Caption(), "&Quit");
+    EXPECT_EQ(rig.form->Widget<QtGroupBox>("grpboxSkillLevel")->Caption(), "SKILL LEVEL=1");
+    EXPECT_EQ(rig.form->Widget<QtScrollBar>("ScrollBarSkillLevel")->minimum(), 1);
+    EXPECT_EQ(rig.form->Widget<QtScrollBar>("ScrollBarSkillLevel")->Position(), 1);
 
-    QtTabSet* tabs = rig.form->tabsetGameMode;
+    QtTabSet* tabs = rig.form->Widget<QtTabSet>("tabsetGameMode");
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), " Human vs Human ");
     EXPECT_EQ(tabs->tabText(1), " Human vs Computer ");
@@ -206,11 +207,11 @@ TEST_F(MainWindowTest, MenuTreeHasTheDesignCaptionsAndAccessKeys) {
     // The rules reach every item by its design name; a submenu through its own item.
     MainControls& c = rig.form->Controls();
     c.menuMode->SetEnabled(false);
-    EXPECT_FALSE(rig.form->menuMode->menuAction()->isEnabled());
+    EXPECT_FALSE(rig.form->Widget<QMenu>("menuMode")->menuAction()->isEnabled());
     c.menuAbout->SetEnabled(false);
-    EXPECT_FALSE(rig.form->menuAbout->isEnabled());
+    EXPECT_FALSE(rig.form->Widget<QAction>("menuAbout")->isEnabled());
     c.menuInstallgame->SetVisible(false);
-    EXPECT_FALSE(rig.form->menuInstallgame->isVisible());
+    EXPECT_FALSE(rig.form->Widget<QAction>("menuInstallgame")->isVisible());
 }
 
 TEST_F(MainWindowTest, EveryControlIsHandedToTheRules) {
@@ -252,7 +253,7 @@ TEST_F(MainWindowTest, EveryControlIsHandedToTheRules) {
         auto* square = dynamic_cast<Panel*>(c.Squares[cell]);
         ASSERT_NE(square, nullptr) << cell;
         EXPECT_EQ(square->Tag, cell);
-        EXPECT_EQ(square->parentWidget(), rig.form->panelSquares);
+        EXPECT_EQ(square->parentWidget(), rig.form->Widget<Panel>("panelSquares"));
         char caption[4];
         std::snprintf(caption, sizeof caption, "%02d", cell);
         EXPECT_EQ(square->Caption(), caption);
@@ -265,54 +266,57 @@ TEST_F(MainWindowTest, SquaresFollowTheBoardPanel) {
         int cell, left, top;
     };
     for (const Case& c : {Case{1, 10, 9}, Case{4, 67, 9}, Case{17, 105, 9}, Case{64, 352, 60}}) {
-        EXPECT_EQ(Geometry(rig.form->Squares[c.cell]), QRect(c.left, c.top, 19, 17)) << c.cell;
+        EXPECT_EQ(Geometry(rig.form->Square(c.cell)), QRect(c.left, c.top, 19, 17)) << c.cell;
     }
 
     ResizeClient(517, 400);
-    const QSize board = rig.form->panelSquares->size();
+    const QSize board = rig.form->Widget<Panel>("panelSquares")->size();
     for (int cell = 1; cell <= 64; ++cell) {
         const Bounds b = SquareBounds(cell, board.width(), board.height());
-        ASSERT_EQ(Geometry(rig.form->Squares[cell]), QRect(b.left, b.top, b.width, b.height))
+        ASSERT_EQ(Geometry(rig.form->Square(cell)), QRect(b.left, b.top, b.width, b.height))
             << cell;
     }
-    EXPECT_EQ(rig.form->Squares[1]->width(), board.width() / 20);
-    EXPECT_EQ(rig.form->Squares[1]->height(), board.height() / 5);
+    EXPECT_EQ(rig.form->Square(1)->width(), board.width() / 20);
+    EXPECT_EQ(rig.form->Square(1)->height(), board.height() / 5);
 }
 
 TEST_F(MainWindowTest, ResizeRescalesEveryControlFromThePreviousSize) {
     rig.Show();
     ResizeClient(500, 400);
     // Edges scaled with rounding: (104, 36)-(141, 73) from 392 x 304 to 500 x 400.
-    EXPECT_EQ(Geometry(rig.form->btnQuit), QRect(133, 47, 47, 49));
-    EXPECT_EQ(Geometry(rig.form->ScrollBarSkillLevel), QRect(15, 26, 129, 17));
+    EXPECT_EQ(Geometry(rig.form->Widget<QtButton>("btnQuit")), QRect(133, 47, 47, 49));
+    EXPECT_EQ(Geometry(rig.form->Widget<QtScrollBar>("ScrollBarSkillLevel")),
+              QRect(15, 26, 129, 17));
     // The aligned ones keep their scaled heights and stack: 117 -> 154, 80 -> 105, 19 -> 25.
-    EXPECT_EQ(Geometry(rig.form->panelMain), QRect(0, 0, 500, 154));
-    EXPECT_EQ(Geometry(rig.form->panelStart), QRect(0, 154, 500, 105));
-    EXPECT_EQ(Geometry(rig.form->tabsetGameMode), QRect(0, 375, 500, 25));
-    EXPECT_EQ(Geometry(rig.form->panelSquares), QRect(0, 259, 500, 116));
+    EXPECT_EQ(Geometry(rig.form->Widget<Panel>("panelMain")), QRect(0, 0, 500, 154));
+    EXPECT_EQ(Geometry(rig.form->Widget<Panel>("panelStart")), QRect(0, 154, 500, 105));
+    EXPECT_EQ(Geometry(rig.form->Widget<QtTabSet>("tabsetGameMode")), QRect(0, 375, 500, 25));
+    EXPECT_EQ(Geometry(rig.form->Widget<Panel>("panelSquares")), QRect(0, 259, 500, 116));
     EXPECT_EQ(rig.form->OldClientWidth, 500);
     EXPECT_EQ(rig.form->OldClientHeight, 400);
 
     // The next resize starts from these rounded places, not from the design.
     ResizeClient(392, 304);
-    EXPECT_EQ(Geometry(rig.form->btnQuit), QRect(MulDiv(133, 392, 500), MulDiv(47, 304, 400),
-                                                 MulDiv(180, 392, 500) - MulDiv(133, 392, 500),
-                                                 MulDiv(96, 304, 400) - MulDiv(47, 304, 400)));
+    EXPECT_EQ(Geometry(rig.form->Widget<QtButton>("btnQuit")),
+              QRect(MulDiv(133, 392, 500), MulDiv(47, 304, 400),
+                    MulDiv(180, 392, 500) - MulDiv(133, 392, 500),
+                    MulDiv(96, 304, 400) - MulDiv(47, 304, 400)));
 }
 
 TEST_F(MainWindowTest, EmptyClientAreaKeepsTheLastSizeAsBase) {
     rig.Show();
     ResizeClient(500, 400);
-    const QRect quit = Geometry(rig.form->btnQuit);
+    const QRect quit = Geometry(rig.form->Widget<QtButton>("btnQuit"));
     // As a minimized window may report it.
     rig.form->ClientArea()->resize(0, 0);
     EXPECT_EQ(rig.form->OldClientWidth, 500);
     EXPECT_EQ(rig.form->OldClientHeight, 400);
-    EXPECT_EQ(Geometry(rig.form->btnQuit), quit);
+    EXPECT_EQ(Geometry(rig.form->Widget<QtButton>("btnQuit")), quit);
     rig.form->ClientArea()->resize(500, 400);
-    EXPECT_EQ(Geometry(rig.form->btnQuit), quit) << "back to the same size: unchanged";
+    EXPECT_EQ(Geometry(rig.form->Widget<QtButton>("btnQuit")), quit)
+        << "back to the same size: unchanged";
     ResizeClient(600, 450);
-    EXPECT_GT(rig.form->btnQuit->width(), quit.width());
+    EXPECT_GT(rig.form->Widget<QtButton>("btnQuit")->width(), quit.width());
 }
 
 TEST_F(MainWindowTest, OpensAtItsDesignSizeWithTheMinimumGivenToTheWindowSystem) {

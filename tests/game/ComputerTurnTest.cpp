@@ -42,8 +42,8 @@ TEST(ComputerTurn, EachPlayerChoosesAtItsOwnLevelAndItsLinesKeepTheirOrder) {
     EXPECT_EQ(asked[0], std::make_pair(1, 3));
     EXPECT_EQ(asked[1], std::make_pair(2, 14));
     EXPECT_EQ(asked[2], std::make_pair(1, 3));
-    ASSERT_GE(rig.hooks.trace.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(rig.hooks.trace.begin(), rig.hooks.trace.begin() + 4),
+    ASSERT_GE(rig.windows.trace.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(rig.windows.trace.begin(), rig.windows.trace.begin() + 4),
               (std::vector<std::string>{"SK3/ 1: first", "SK3/ 1: second", "SK14/ 2: first",
                                         "SK14/ 2: second"}));
 }
@@ -68,8 +68,8 @@ TEST(ComputerTurn, TheRealChoiceRunsOnAWorkerThatWakesThePump) {
     }();
     ASSERT_NE(first, 0);
     EXPECT_GE(rig.pump.wakeUps.load(), 1);
-    ASSERT_FALSE(rig.hooks.trace.empty());
-    EXPECT_EQ(rig.hooks.trace.front().substr(0, 9), "SK15/ 2: ");
+    ASSERT_FALSE(rig.windows.trace.empty());
+    EXPECT_EQ(rig.windows.trace.front().substr(0, 9), "SK15/ 2: ");
     EXPECT_EQ(rig.State().MoveCount, 2);
     EXPECT_TRUE(rig.game.CurrentBoard().SumsConsistent());
 }

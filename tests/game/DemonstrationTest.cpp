@@ -22,7 +22,7 @@ struct Demonstration : ::testing::Test {
         return rig.State().DemoInProgress && !rig.State().GameInProgress &&
                rig.window.btnStartStop.enabled;
     }
-    int GamesStarted() { return rig.hooks.Count("clear trace"); }
+    int GamesStarted() { return rig.windows.Count("clear trace"); }
     GameRig rig;
 };
 

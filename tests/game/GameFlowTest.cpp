@@ -236,6 +236,7 @@ TEST(GameFlow, ForfeitGivesTheWinToTheOtherPlayer) {
 
 TEST(GameFlow, EverythingButStartStopIsLockedDuringAGame) {
     GameRig rig;
+    rig.drives.SetDrive("C");
     rig.SelectMode(HumanVsComputer);
     auto& w = rig.window;
     struct Item {
@@ -249,9 +250,10 @@ TEST(GameFlow, EverythingButStartStopIsLockedDuringAGame) {
         {"menuInstructions", &w.menuInstructions, true},
         {"menuWinningPatterns", &w.menuWinningPatterns, true},
         {"menuAbout", &w.menuAbout, true},
-        {"menuInstallgame", &w.menuInstallgame, true},
-        {"menuUninstallgame", &w.menuUninstallgame, false},
-        {"menuCopygame", &w.menuCopygame, false},
+        // From drive C the drive rules, applied again as the game ends, keep install off.
+        {"menuInstallgame", &w.menuInstallgame, false},
+        {"menuUninstallgame", &w.menuUninstallgame, true},
+        {"menuCopygame", &w.menuCopygame, true},
         {"ScrollBarSkillLevel", &w.ScrollBarSkillLevel, true},
         {"btnQuit", &w.btnQuit, true},
         {"tabsetGameMode", &w.tabsetGameMode, true},
@@ -261,8 +263,7 @@ TEST(GameFlow, EverythingButStartStopIsLockedDuringAGame) {
         EXPECT_FALSE(item.control->Enabled()) << item.name;
     }
     EXPECT_TRUE(w.tabsetGameMode.dimmed);
-    EXPECT_EQ(rig.hooks.Count("clear trace"), 1);
-    EXPECT_EQ(rig.hooks.Count("drive rules"), 0);
+    EXPECT_EQ(rig.windows.Count("clear trace"), 1);
 
     Play(rig, {1});
     rig.PressStartStop();
@@ -274,7 +275,6 @@ TEST(GameFlow, EverythingButStartStopIsLockedDuringAGame) {
         }
     }
     EXPECT_FALSE(w.tabsetGameMode.dimmed);
-    EXPECT_EQ(rig.hooks.Count("drive rules"), 1);
 }
 
 TEST(GameFlow, TheFirstPlayerAlternatesPerModeAndScoresStayWithTheirMode) {
@@ -329,7 +329,7 @@ TEST(GameFlow, TheComputerAnswersAfterItsWaitAndOpensEverySecondGameAtOnce) {
     EXPECT_EQ(rig.State().CurrentPlayer, 1);
     EXPECT_EQ(rig.Information(), " HUMAN's move");
     EXPECT_TRUE(rig.window.panelSquares.enabled);
-    EXPECT_EQ(rig.hooks.trace, (std::vector<std::string>{"SK4/ 2: scripted"}));
+    EXPECT_EQ(rig.windows.trace, (std::vector<std::string>{"SK4/ 2: scripted"}));
     EXPECT_FALSE(rig.window.form.hourglass);
     EXPECT_EQ(rig.window.form.hourglassChanges, (std::vector<bool>{true, false}));
 
@@ -345,7 +345,7 @@ TEST(GameFlow, TheComputerAnswersAfterItsWaitAndOpensEverySecondGameAtOnce) {
     EXPECT_EQ(rig.Information(), " HUMAN's move");
     EXPECT_EQ(rig.window.panelMovePlayer1.caption, "??");
     EXPECT_EQ(rig.window.panelMovePlayer2.caption, "40");
-    EXPECT_EQ(rig.hooks.trace, (std::vector<std::string>{"SK4/ 1: scripted"}));
+    EXPECT_EQ(rig.windows.trace, (std::vector<std::string>{"SK4/ 1: scripted"}));
 }
 
 // A choice that takes until it is cancelled, on the worker thread.
@@ -409,7 +409,7 @@ TEST(GameFlow, AForfeitDuringALongChoiceEndsTheGameAndDropsTheMove) {
     EXPECT_FALSE(rig.State().GameInProgress);
     EXPECT_FALSE(rig.window.panelSquares.enabled);
     EXPECT_FALSE(rig.window.form.hourglass);
-    EXPECT_TRUE(rig.hooks.trace.empty()); // a dropped choice leaves no trace
+    EXPECT_TRUE(rig.windows.trace.empty()); // a dropped choice leaves no trace
 }
 
 TEST(GameFlow, ALossOnTimeDuringTheOpeningChoiceLeavesTheBoardOff) {

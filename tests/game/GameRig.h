@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "computer/BoardText.h"
-#include "computer/Random.h"
+#include "board/BoardText.h"
 #include "game/MainGame.h"
-#include "game/ProgramHooks.h"
 #include "game/TimeBase.h"
+#include "platform/Random.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeControls.h"
 #include "support/FakeModulePath.h"
+#include "support/FakeStartup.h"
 #include "support/MemoryProfile.h"
 #include "support/RecordingSound.h"
+#include "support/RecordingWindows.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/VirtualTime.h"
 
@@ -26,27 +27,6 @@
 #include <vector>
 
 namespace qubrixel::testing {
-
-struct RecordingHooks : ProgramHooks {
-    void ApplyDriveRules() override { calls.push_back("drive rules"); }
-    void ClearDebugTrace() override {
-        calls.push_back("clear trace");
-        trace.clear();
-        if (onClearTrace) {
-            onClearTrace();
-        }
-    }
-    void DebugTrace(const std::string& line) override { trace.push_back(line); }
-    void ShowScreenSaver() override { calls.push_back("show saver"); }
-    void StepScreenSaver() override { calls.push_back("step saver"); }
-    int Count(const std::string& call) const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-    }
-    std::vector<std::string> calls;
-    std::vector<std::string> trace;
-    // Runs at the start of every game (its first step clears the trace).
-    std::function<void()> onClearTrace;
-};
 
 // The virtual pump, able to wait in real time for a worker's wake-up as the real pump does:
 // with realWait set, a pass first waits up to that long unless a wake-up is pending.
@@ -87,14 +67,16 @@ struct GameRig {
     ScriptedMessageBoxes boxes;
     RecordingSound sound;
     Random random{7};
-    RecordingHooks hooks;
+    RecordingWindows windows;
     MemoryProfile profile;
     FakeModulePath module;
+    FakeCommandLine commandLine;
+    FakeDriveMap drives;
     SettingsFile settings{profile, boxes, module};
     FakeMainWindow window;
-    GameServices services{time, boxes, sound, random, hooks, settings};
+    GameServices services{time,     boxes,  sound,       random, windows,
+                          settings, module, commandLine, drives};
     MainGame game{window.c, services};
-    std::unique_ptr<Timer> timer;
 
     // Cells the computer plays in turn; when none are left, the first empty cell.
     std::deque<int> computerCells;
@@ -122,8 +104,7 @@ struct GameRig {
                              },
                              false});
         game.Create();
-        timer = pump.CreateTimer(500, [this] { game.TimerTick(); });
-        timer->SetEnabled(true);
+        game.Timer1().SetEnabled(true);
     }
 
     std::string IniFile() {

@@ -193,17 +193,17 @@ TEST(GameTimer, TheScreenSaverComesAfterTheIdleDelayOnlyWithoutAGame) {
     rig.SelectMode(HumanVsHuman);
     ASSERT_TRUE(rig.pump.RunUntil([&] { return rig.State().ScreenSaverShowing; }, 120));
     EXPECT_NEAR(rig.clock.Elapsed() - selectedAt, 60, 0.6);
-    EXPECT_EQ(rig.hooks.Count("show saver"), 1);
+    EXPECT_EQ(rig.windows.Count("show saver"), 1);
     rig.RunFor(2);
-    EXPECT_EQ(rig.hooks.Count("show saver"), 1);
-    EXPECT_EQ(rig.hooks.Count("step saver"), 4);
+    EXPECT_EQ(rig.windows.Count("show saver"), 1);
+    EXPECT_EQ(rig.windows.Count("step saver"), 4);
 
     // Closed again: a full delay must pass once more.
     rig.State().ScreenSaverShowing = false;
     rig.RunFor(59);
-    EXPECT_EQ(rig.hooks.Count("show saver"), 1);
+    EXPECT_EQ(rig.windows.Count("show saver"), 1);
     rig.RunFor(1.5);
-    EXPECT_EQ(rig.hooks.Count("show saver"), 2);
+    EXPECT_EQ(rig.windows.Count("show saver"), 2);
 
     // A running game keeps it away, and the idle count starts again when the game ends.
     rig.State().ScreenSaverShowing = false;
@@ -211,7 +211,7 @@ TEST(GameTimer, TheScreenSaverComesAfterTheIdleDelayOnlyWithoutAGame) {
     rig.PressStartStop();
     rig.Click(1);
     rig.RunFor(200);
-    EXPECT_EQ(rig.hooks.Count("show saver"), 2);
+    EXPECT_EQ(rig.windows.Count("show saver"), 2);
     rig.PressStartStop();
     const double endedAt = rig.clock.Elapsed();
     ASSERT_TRUE(rig.pump.RunUntil([&] { return rig.State().ScreenSaverShowing; }, 120));

@@ -38,7 +38,7 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
     // Game g (from 0) pairs level 1 + g mod 15 with level 15 - (g + g / 15) mod 15, so 225
     // games meet every pair of levels once.
     int started = 0;
-    rig.hooks.onClearTrace = [&] {
+    rig.windows.onClearTrace = [&] {
         mode.SkillLevel[1] = static_cast<std::int16_t>(1 + started % 15);
         mode.SkillLevel[2] = static_cast<std::int16_t>(15 - (started + started / 15) % 15);
         ++started;

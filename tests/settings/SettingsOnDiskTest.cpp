@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings file through the real profile writer, in a temporary directory.
-#include "platform/IniProfile.h"
+#include "qt/IniProfile.h"
 #include "settings/DefaultSection.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"

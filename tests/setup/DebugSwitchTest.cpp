@@ -54,14 +54,5 @@ TEST(SplitParameters, RunsAboveCode32InOrder) {
     EXPECT_TRUE(SplitParameters("").empty());
 }
 
-TEST(JoinCommandLine, JoinsArgumentsAfterTheProgramName) {
-    const char* argv[] = {"/opt/qubrixel", "a", "b c", "$O$"};
-    EXPECT_EQ(JoinCommandLine(4, argv), "a b c $O$");
-    EXPECT_EQ(JoinCommandLine(1, argv), "");
-    // An argument holding a blank splits as the old command line did.
-    const char* spaced[] = {"qubrixel", "x $O$"};
-    EXPECT_TRUE(HasDebugSwitch(JoinCommandLine(2, spaced)));
-}
-
 } // namespace
 } // namespace qubrixel

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/Controls.h"
 #include "game/MainControls.h"
+#include "platform/Controls.h"
 
 #include <functional>
 #include <memory>

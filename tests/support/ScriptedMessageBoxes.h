@@ -31,7 +31,9 @@ public:
         answers.pop_front();
         return answer;
     }
-    void Message(const std::string& text) override { shown.push_back({plainCaption_, text, "none"}); }
+    void Message(const std::string& text) override {
+        shown.push_back({plainCaption_, text, "none"});
+    }
 
     std::vector<Shown> shown;
     std::deque<bool> answers;

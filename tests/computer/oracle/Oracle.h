@@ -4,10 +4,10 @@
 // The computer player written as plainly as it is described: no masks, no early exits, no
 // memory of positions. The real one must give the same lists and draw the same numbers.
 
+#include "board/Board.h"
 #include "computer/ChooseMove.h"
 #include "computer/Finders.h"
 #include "computer/PossibleMoves.h"
-#include "game/Board.h"
 
 #include <atomic>
 #include <cstdint>

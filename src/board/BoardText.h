@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "board/Board.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qubrixel {
+
+// A position as 64 characters, cell 1 first: "." empty, "1" and "2" the players' marks.
+// Anything else, or another length, is no board.
+std::optional<Board> ParseBoard(std::string_view text);
+std::string FormatBoard(const Board& board);
+
+} // namespace qubrixel

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "qt/QtBeep.h"
+
+#include <QApplication>
+
+namespace qubrixel {
+
+void QtBeep::Play() {
+    QApplication::beep();
+}
+
+} // namespace qubrixel

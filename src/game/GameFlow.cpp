@@ -25,6 +25,13 @@ bool GameFlow::Playing(unsigned serial) const {
     return g_.state.GameInProgress && g_.gameSerial == serial;
 }
 
+bool GameFlow::StopDemoAlwaysOpen() {
+    // Without a wait between moves or games the demonstration spends nearly all its time in
+    // the pauses after its wins: were Stop Demo closed there, every click would meet it closed.
+    return g_.state.CurrentMode == ComputerVsComputer && g_.Params().DelayMoves <= 0 &&
+           g_.Params().DelayGames <= 0;
+}
+
 void GameFlow::NewGameOrForfeit() {
     if (g_.state.GameInProgress || g_.state.DemoInProgress) {
         StopGame();
@@ -126,7 +133,7 @@ void GameFlow::BeginGame() {
     g_.state.GameInProgress = true;
     ++g_.gameSerial;
     display_.ResetBoard();
-    c.btnStartStop->SetEnabled(false);
+    c.btnStartStop->SetEnabled(StopDemoAlwaysOpen());
     c.btnStartStop->SetCaption(g_.state.CurrentMode == ComputerVsComputer ? "&Stop Demo"
                                                                           : "&Forfeit Game");
     g_.players.ResetClocks(g_.Params().TimeLimit);
@@ -170,8 +177,15 @@ bool GameFlow::CheckWin(int player) {
         g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundForce1, SoundForce2));
         g_.services.sound.BeepIfEnabled();
         g_.state.GameInProgress = false;
-        g_.controls.btnStartStop->SetEnabled(false);
+        const bool stopOpen = StopDemoAlwaysOpen();
+        const unsigned serial = g_.gameSerial;
+        g_.controls.btnStartStop->SetEnabled(stopOpen);
         g_.services.time.Pause(3);
+        if (stopOpen && (!g_.state.DemoInProgress || g_.gameSerial != serial)) {
+            // Stopped during the pause, which released the controls: what follows may be
+            // another game or mode, which the rest of this win must not touch.
+            return true;
+        }
         g_.controls.btnStartStop->SetEnabled(true);
         g_.state.LastMoveCell = 0;
         display_.LowerOccupiedSquares();

@@ -30,6 +30,8 @@ private:
     void RunDemonstration();
     void StopGame();
     void SetLockedControlsEnabled(bool enabled);
+    // Stop Demo stays enabled through the whole demonstration, not only between its waits.
+    bool StopDemoAlwaysOpen();
     // The game numbered serial is still in progress.
     bool Playing(unsigned serial) const;
 

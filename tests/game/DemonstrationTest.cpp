@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 namespace qubrixel {
 namespace {
@@ -99,6 +100,65 @@ TEST_F(Demonstration, ANewDemoStartedInThePauseRunsNestedAndTheOldLoopEndsAfterI
     EXPECT_TRUE(rig.window.btnQuit.enabled);
     rig.RunFor(10);
     EXPECT_EQ(GamesStarted(), 2);
+}
+
+// Without delays nearly all of a demonstration is the pause after each win, so a click had to
+// be very lucky to find Stop Demo enabled. Now a press at any moment is taken and ends the
+// demonstration within the game it falls in.
+TEST(DemonstrationWithoutDelays, APressAtAnyMomentStopsItWithinOneGame) {
+    const std::pair<const char*, const char*> delays[] = {{"0", "0"}, {"-1", "-5"}, {"0", "-2"}};
+    for (const auto& [moves, games] : delays) {
+        for (double at = 0.0; at < 7.0; at += 0.1) {
+            GameRig rig;
+            rig.Param(ComputerVsComputer, "DELAYMOVES", moves);
+            rig.Param(ComputerVsComputer, "DELAYGAMES", games);
+            rig.SelectMode(ComputerVsComputer);
+            int started = 0;
+            rig.hooks.onClearTrace = [&] { ++started; };
+            bool taken = false;
+            int startedAtPress = 0;
+            rig.pump.At(at, [&] {
+                startedAtPress = started;
+                taken = rig.PressStartStop();
+            });
+            // A way out for the run that fails.
+            rig.pump.At(60.0, [&] { rig.game.btnStartStopClick(); });
+            rig.PressStartStop();
+            const auto where = ::testing::Message()
+                               << "delays " << moves << "/" << games << ", press at " << at;
+            EXPECT_TRUE(taken) << where;
+            EXPECT_EQ(started, startedAtPress) << where;
+            EXPECT_EQ(rig.Information(), " Demo stopped") << where;
+            EXPECT_EQ(rig.window.btnStartStop.caption, "&New Game") << where;
+            EXPECT_TRUE(rig.window.btnQuit.enabled) << where;
+        }
+    }
+}
+
+TEST(DemonstrationWithoutDelays, ANewGameStartedAfterAStopInTheWinPauseIsLeftAlone) {
+    GameRig rig;
+    rig.Param(ComputerVsComputer, "DELAYMOVES", "0");
+    rig.Param(ComputerVsComputer, "DELAYGAMES", "0");
+    rig.SelectMode(ComputerVsComputer);
+    // The first game is won with its 13th move; 1 s later its win pause is still running.
+    rig.When([&] { return rig.State().MoveCount == 13 && !rig.State().GameInProgress; },
+             [&] {
+                 rig.pump.At(1.0, [&] {
+                     ASSERT_TRUE(rig.PressStartStop()); // Stop Demo
+                     rig.When([&] { return rig.State().MoveCount == 3; },
+                              [&] { rig.PressStartStop(); });
+                     ASSERT_TRUE(rig.PressStartStop()); // a new demonstration, nested
+                 });
+             });
+    rig.PressStartStop();
+    // The old win neither blinked its line on the new board nor ended the new game twice.
+    EXPECT_EQ(rig.State().MoveCount, 3);
+    EXPECT_EQ(rig.State().WonLine, 0);
+    EXPECT_EQ(rig.State().LastMoveCell, 3);
+    EXPECT_EQ(rig.Information(), " Demo stopped");
+    EXPECT_EQ(rig.window.panelWinsPlayer1.caption, "1");
+    EXPECT_FALSE(rig.State().DemoInProgress);
+    EXPECT_TRUE(rig.window.btnStartStop.enabled);
 }
 
 TEST_F(Demonstration, StopDemoDuringALongChoiceDropsTheMove) {

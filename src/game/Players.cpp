@@ -21,7 +21,7 @@ void TPlayers::BindPanels(PanelControl* timeLeft1, PanelControl* timeLeft2, Pane
 
 void TPlayers::ResetClocks(const std::array<std::int16_t, 3>& timeLimitMinutes) {
     for (int player = 1; player <= 2; ++player) {
-        TimeLeft[player] = static_cast<std::int16_t>(timeLimitMinutes[player] * 60);
+        TimeLeft[player] = std::int32_t{timeLimitMinutes[player]} * 60;
         ShowTime(player, TimeLeft[player]);
     }
 }
@@ -31,7 +31,7 @@ void TPlayers::StartClock(int player) {
 }
 
 void TPlayers::SetTimeLeft(int player, int seconds) {
-    TimeLeft[player] = static_cast<std::int16_t>(seconds);
+    TimeLeft[player] = seconds;
 }
 
 int TPlayers::TimeLeftNow(int player) {

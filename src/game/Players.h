@@ -19,8 +19,9 @@ class TPlayers {
 public:
     explicit TPlayers(TimeBase& time) : time_(time) {}
 
-    std::array<double, 3> TurnStart{};      // 1..2
-    std::array<std::int16_t, 3> TimeLeft{}; // 1..2, seconds
+    std::array<double, 3> TurnStart{}; // 1..2
+    // 1..2, seconds; wider than the minutes, so every limit the settings can hold fits.
+    std::array<std::int32_t, 3> TimeLeft{};
     std::array<PanelControl*, 3> TimePanels{};
     std::array<PanelControl*, 3> MovePanels{};
 

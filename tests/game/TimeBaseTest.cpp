@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/TimeBase.h"
 #include "game/Players.h"
+#include "support/FakeControls.h"
 #include "support/VirtualTime.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 namespace qubrixel {
 namespace {
@@ -78,6 +82,24 @@ TEST_F(TimeBaseTest, ClockChargesOnlyTheTurnAndNeverGoesNegative) {
     EXPECT_EQ(players.TimeLeft[1], 60) << "TimeLeftNow must not store";
     clock.Advance(100);
     EXPECT_EQ(players.TimeLeftNow(1), 0);
+}
+
+TEST_F(TimeBaseTest, EveryStoredTimeLimitShowsAsItself) {
+    // 546 minutes is the last limit whose seconds fit 16 bits; 4464 is what a hand-written
+    // 70000 leaves, 32767 the most any stored limit can be.
+    const std::int16_t limits[] = {1, 99, 546, 547, 4464, 32767};
+    for (const std::int16_t limit : limits) {
+        testing::FakePanel panel1, panel2;
+        TPlayers players(time);
+        players.BindPanels(&panel1, &panel2, nullptr, nullptr);
+        players.ResetClocks({0, limit, 1});
+        EXPECT_EQ(panel1.caption, std::to_string(limit) + ":00") << limit;
+        players.StartClock(1);
+        clock.Advance(30.0);
+        EXPECT_EQ(players.TimeLeftNow(1), limit * 60 - 30) << limit;
+        players.SetTimeLeft(1, players.TimeLeftNow(1));
+        EXPECT_EQ(players.TimeLeft[1], limit * 60 - 30) << limit;
+    }
 }
 
 TEST(FormatTime, MinutesAndTwoDigitSeconds) {

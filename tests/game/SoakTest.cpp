@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -76,10 +78,12 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
 
     // Every game ends with its result's sound, right after its result is shown.
     int finished = 0;
+    std::array<int, 3> results{}; // draws, wins of player 1, wins of player 2
     bool stopping = false;
     rig.sound.onPlay = [&](SoundSlot slot) {
         if (slot == SoundForce1 || slot == SoundForce2 || slot == SoundDraw) {
             ++finished;
+            ++results[slot == SoundDraw ? 0 : slot == SoundForce1 ? 1 : 2];
             const std::string info = rig.Information();
             const bool won = info == " COMP #1 wins" || info == " COMP #2 wins";
             EXPECT_TRUE(won || info == " Game Is A Draw") << "game " << finished << ": " << info;
@@ -107,11 +111,15 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
     if (games >= 15) {
         EXPECT_EQ(levelsPlayed.size(), 30u); // levels 1..15 for both players
     }
-    EXPECT_EQ(mode.Wins[1] + mode.Wins[2] + mode.Draws, games);
+    EXPECT_EQ(results[0] + results[1] + results[2], games);
+    // The counters are 16 bits wide and wrap past 32767 on a long run.
+    EXPECT_EQ(mode.Draws, static_cast<std::int16_t>(results[0]));
+    EXPECT_EQ(mode.Wins[1], static_cast<std::int16_t>(results[1]));
+    EXPECT_EQ(mode.Wins[2], static_cast<std::int16_t>(results[2]));
     RecordProperty("games", games);
     RecordProperty("moves", static_cast<int>(moves));
-    std::printf("soak: %d games, %ld moves, wins %d / %d, draws %d\n", games, moves, mode.Wins[1],
-                mode.Wins[2], mode.Draws);
+    std::printf("soak: %d games, %ld moves, wins %d / %d, draws %d\n", games, moves, results[1],
+                results[2], results[0]);
 }
 
 } // namespace

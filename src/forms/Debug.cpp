@@ -56,8 +56,12 @@ TfrmDebug::TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, 
 
     lblskilllevel = new QLabel("C_vs_C skill levels", Panel1);
     lblskilllevel->setObjectName("lblskilllevel");
-    lblskilllevel->move(112, 4);
     lblskilllevel->adjustSize();
+    // The desktop's sans-serif font is wider than the one the window was drawn for: where the
+    // text would run past the right edge, it moves left, never over the Print button.
+    const int labelLeft =
+        std::max(btnPrint->geometry().right() + 8, std::min(112, width() - lblskilllevel->width()));
+    lblskilllevel->move(labelLeft, 4);
 
     spineditSkillLevel1 = MakeSkillLevelEdit(Panel1, 128);
     spineditSkillLevel1->setObjectName("spineditSkillLevel1");

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -86,7 +88,9 @@ TEST_F(DebugWindow, ControlsAtTheirDesignedPlaces) {
     EXPECT_EQ(form.btnPrint->geometry(), QRect(16, 8, 77, 41));
     EXPECT_EQ(form.lblskilllevel->parentWidget(), form.Panel1);
     EXPECT_EQ(form.lblskilllevel->text(), "C_vs_C skill levels");
-    EXPECT_EQ(form.lblskilllevel->pos(), QPoint(112, 4));
+    // At its designed place unless its text would run past the window's edge there.
+    EXPECT_EQ(form.lblskilllevel->y(), 4);
+    EXPECT_EQ(form.lblskilllevel->x(), std::min(112, 223 - form.lblskilllevel->width()));
     EXPECT_EQ(form.spineditSkillLevel1->geometry(), QRect(128, 24, 37, 26));
     EXPECT_EQ(form.spineditSkillLevel2->geometry(), QRect(180, 24, 37, 26));
 
@@ -232,6 +236,17 @@ TEST_F(DebugWindow, ClosingHidesTheWindowAndTheTraceGoesOn) {
     EXPECT_FALSE(form.isVisible());
     form.AppendTraceLine("SK11/ 3: Block 3 in Slice(1-1)");
     EXPECT_EQ(form.TraceLines(), (Lines{"Memo", "SK11/ 3: Block 3 in Slice(1-1)"}));
+}
+
+TEST_F(DebugWindow, TheSkillLevelLabelShowsItsWholeText) {
+    Shown();
+    const QLabel* label = form.lblskilllevel;
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    EXPECT_EQ(label->font().pixelSize(), 13);
+    EXPECT_GE(label->width(), needed);
+    // Neither the panel nor the window cuts it at the right.
+    EXPECT_LE(label->geometry().right(), form.Panel1->contentsRect().right()) << needed;
+    EXPECT_LE(form.Panel1->geometry().right(), form.rect().right());
 }
 
 TEST_F(DebugWindow, PrintSendsEveryLineInTheMemoFont) {

@@ -114,7 +114,7 @@ TEST(DemonstrationWithoutDelays, APressAtAnyMomentStopsItWithinOneGame) {
             rig.Param(ComputerVsComputer, "DELAYGAMES", games);
             rig.SelectMode(ComputerVsComputer);
             int started = 0;
-            rig.hooks.onClearTrace = [&] { ++started; };
+            rig.windows.onClearTrace = [&] { ++started; };
             bool taken = false;
             int startedAtPress = 0;
             rig.pump.At(at, [&] {

@@ -11,15 +11,18 @@
 #include "qt/ArgvCommandLine.h"
 #include "qt/IniProfile.h"
 #include "qt/LinuxDriveMap.h"
-#include "qt/QtBeep.h"
+#include "qt/PosixFileSystem.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtMessagePump.h"
 #include "qt/QtModulePath.h"
 #include "qt/QtTextPrinter.h"
 #include "qt/QtTimeSource.h"
+#include "qt/SdlAudio.h"
+#include "qt/SdlBeep.h"
+#include "qt/SdlMediaPlayer.h"
 #include "settings/SettingsFile.h"
-#include "sound/BeepOnlySound.h"
+#include "sound/SoundPlayback.h"
 
 #include <QApplication>
 
@@ -41,9 +44,12 @@ int main(int argc, char** argv) {
     QtMessageBoxes boxes(FileNamePart(ProgramPath(module)));
     IniProfile profile;
     SettingsFile settings(profile, boxes, module);
-    QtBeep beep;
-    BeepOnlySound sound(settings.Parameters, beep);
     Random random; // seeded once, as the main window is created
+    SdlAudio audio;
+    SdlMediaPlayer player(audio);
+    SdlBeep beep(audio);
+    PosixFileSystem files;
+    SoundPlayback sound(settings.Parameters, player, beep, files, boxes, random);
     QtTextPrinter printer;
     TimeBase time(clock, pump);
     FormWindows windows(printer, boxes);

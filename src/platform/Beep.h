@@ -3,7 +3,8 @@
 
 namespace qubrixel {
 
-// The system's short warning sound.
+// The system's short warning sound. It never interrupts the media player, and without a
+// sound device it is silent: a beep has nobody to report to.
 class Beep {
 public:
     virtual ~Beep() = default;

@@ -3,13 +3,18 @@
 
 #include "settings/ModeParameters.h"
 
+#include <string>
+
 namespace qubrixel {
 
-// What the game flow asks of sound. Playback itself lives behind this.
+// What the game flow and the windows ask of sound. Playback itself lives behind this.
 class SoundEvents {
 public:
     virtual ~SoundEvents() = default;
+    // A game event's sound, when the mode's multimedia sounds are on.
     virtual void PlaySoundEvent(SoundSlot slot) = 0;
+    // Any sound entry, whatever the mode's switches say (the Preview button).
+    virtual void PlaySoundEntry(const std::string& entry) = 0;
     // The error beep, silent when the mode's beeps are off.
     virtual void BeepIfEnabled() = 0;
     virtual void StopSound() = 0;

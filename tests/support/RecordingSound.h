@@ -10,7 +10,7 @@
 
 namespace qubrixel::testing {
 
-// Records every sound call in order: "play <slot>", "beep", "stop", "next".
+// Records every sound call in order: "play <slot>", "entry <text>", "beep", "stop", "next".
 class RecordingSound : public SoundEvents {
 public:
     void PlaySoundEvent(SoundSlot slot) override {
@@ -19,6 +19,7 @@ public:
             onPlay(slot);
         }
     }
+    void PlaySoundEntry(const std::string& entry) override { calls.push_back("entry " + entry); }
     void BeepIfEnabled() override { calls.push_back("beep"); }
     void StopSound() override { calls.push_back("stop"); }
     bool RepeatPending() const override { return repeatPending; }

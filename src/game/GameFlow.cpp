@@ -93,6 +93,7 @@ void GameFlow::StopGame() {
         const int winner = 3 - s.CurrentPlayer;
         display_.ShowAlert(g_.PlayerName(s.CurrentPlayer) + " forfeits game");
         g_.Mode().AddWin(winner);
+        s.GameInProgress = false; // decided: see CheckWin
         g_.services.sound.PlaySoundEvent(ForPlayer(winner, SoundForfeit1, SoundForfeit2));
         break;
     }
@@ -100,6 +101,7 @@ void GameFlow::StopGame() {
         // The human forfeits, whoever is to move.
         display_.ShowAlert(g_.PlayerName(1) + " forfeits game");
         g_.Mode().AddWin(2);
+        s.GameInProgress = false; // decided: see CheckWin
         g_.services.sound.PlaySoundEvent(SoundForfeit2);
         break;
     default:
@@ -141,11 +143,18 @@ void GameFlow::BeginGame() {
 }
 
 void GameFlow::BeginTurn(int player) {
+    const unsigned serial = g_.gameSerial;
     display_.ShowInformation(g_.PlayerName(player) + "'s move");
+    // Stamped before the sound: ticks run beneath a sound's error box and must count this
+    // turn, not the time since the player's previous one.
+    g_.players.StartClock(player);
     g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundMove1, SoundMove2));
+    // Beneath that box the game may have been lost on time: no input for an ended game.
+    if (!Playing(serial)) {
+        return;
+    }
     g_.MovePanel(g_.state.CurrentPlayer).SetCaption("??");
     display_.EnableBoardInput(player);
-    g_.players.StartClock(player);
 }
 
 void GameFlow::MakeMove(int cell, int player) {
@@ -174,9 +183,11 @@ bool GameFlow::CheckWin(int player) {
         }
         display_.ShowAlert(g_.PlayerName(player) + " wins");
         g_.Mode().AddWin(player);
+        // Decided before the sound: ticks run beneath a sound's error box, and the mover's
+        // clock must not end this game a second time on time.
+        g_.state.GameInProgress = false;
         g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundForce1, SoundForce2));
         g_.services.sound.BeepIfEnabled();
-        g_.state.GameInProgress = false;
         const bool stopOpen = StopDemoAlwaysOpen();
         const unsigned serial = g_.gameSerial;
         g_.controls.btnStartStop->SetEnabled(stopOpen);
@@ -206,6 +217,7 @@ bool GameFlow::CheckDraw() {
     display_.ShowAlert("Game Is A Draw");
     g_.services.sound.BeepIfEnabled();
     g_.Mode().AddDraw();
+    g_.state.GameInProgress = false; // decided: see CheckWin
     g_.services.sound.PlaySoundEvent(SoundDraw);
     EndGame();
     return true;

@@ -41,6 +41,8 @@ void GameTimer::TimerTick() {
 void GameTimer::LoseOnTime() {
     const int loser = g_.state.CurrentPlayer;
     const int winner = 3 - loser;
+    // Decided: the ticks that run beneath a sound's error box must not end it again.
+    g_.state.GameInProgress = false;
     g_.services.sound.BeepIfEnabled();
     display_.ShowAlert(g_.PlayerName(loser) + " loses on time");
     g_.Mode().AddWin(winner);

@@ -28,7 +28,7 @@ using testing::VirtualPump;
 using Strings = std::vector<std::string>;
 
 struct CountingBeep : Beep {
-    void MessageBeep() override { ++beeps; }
+    void Play() override { ++beeps; }
     int beeps = 0;
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SoundPlayback.h"
 
-#include "computer/Random.h"
 #include "platform/Beep.h"
+#include "platform/Random.h"
 #include "settings/ModeParameters.h"
 #include "support/FakeFileSystem.h"
 #include "support/FakeMediaPlayer.h"

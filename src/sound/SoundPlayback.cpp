@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SoundPlayback.h"
 
-#include "platform/Random.h"
 #include "platform/Beep.h"
+#include "platform/FileNames.h"
 #include "platform/FileSystem.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Random.h"
 #include "settings/ModeParameters.h"
-#include "platform/FileNames.h"
 #include "sound/SoundEntry.h"
 #include "sound/SoundList.h"
 

@@ -25,10 +25,18 @@
 #include "sound/SoundPlayback.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     using namespace qubrixel;
     QApplication app(argc, argv);
+    // Every drawn size of the icon: the window system picks the one that fits its scale.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/qubrixel-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIXEL_APP_ID));
 
     QtInstanceLock instance(QCoreApplication::applicationFilePath());
     if (!instance.TryLock()) {

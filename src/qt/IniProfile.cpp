@@ -3,14 +3,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,19 +22,12 @@ namespace {
 
 constexpr std::size_t MaxReadLength = 255;
 
+// A line of the file without its line end; both views point into the file's content or
+// into text a write keeps alive.
 struct Line {
-    std::string text; // without its line end
-    std::string eol;  // "\n", "\r\n", or "" for a last line without one
+    std::string_view text;
+    std::string_view eol; // "\n", "\r\n", "\r", or empty for a last line without one
 };
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -50,25 +45,31 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::vector<Line> SplitLines(const std::string& content) {
+std::vector<Line> SplitLines(std::string_view content) {
     std::vector<Line> lines;
     std::size_t pos = 0;
     while (pos < content.size()) {
-        const std::size_t nl = content.find('\n', pos);
-        if (nl == std::string::npos) {
-            lines.push_back({content.substr(pos), ""});
+        const std::size_t end = content.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            lines.push_back({content.substr(pos), {}});
             break;
         }
-        const bool crlf = nl > pos && content[nl - 1] == '\r';
-        const std::size_t end = crlf ? nl - 1 : nl;
-        lines.push_back({content.substr(pos, end - pos), crlf ? "\r\n" : "\n"});
-        pos = nl + 1;
+        const bool crlf =
+            content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
+        const std::size_t eolSize = crlf ? 2 : 1;
+        lines.push_back({content.substr(pos, end - pos), content.substr(end, eolSize)});
+        pos = end + eolSize;
     }
     return lines;
 }
 
 std::string JoinLines(const std::vector<Line>& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.text.size() + line.eol.size();
+    }
     std::string content;
+    content.reserve(size);
     for (const auto& line : lines) {
         content += line.text;
         content += line.eol;
@@ -78,29 +79,40 @@ std::string JoinLines(const std::vector<Line>& lines) {
 
 // The name of a section line, or nothing for any other line.
 std::optional<std::string_view> SectionOf(const Line& line) {
-    const std::string_view text = Trim(line.text);
+    const std::string_view text = TrimProfileBlanks(line.text);
     if (text.empty() || text.front() != '[') {
         return std::nullopt;
     }
     const std::string_view inner = text.substr(1);
-    return Trim(inner.substr(0, inner.find(']')));
+    return TrimProfileBlanks(inner.substr(0, inner.find(']')));
+}
+
+bool StartsKeyLine(char c) {
+    return c != '[' && c != ';' && c != '#';
 }
 
 // The key of a key line, or nothing for a section, comment, blank or unknown line.
 std::optional<std::string_view> KeyOf(const Line& line) {
-    const std::string_view text = Trim(line.text);
-    if (text.empty() || text.front() == '[' || text.front() == ';' || text.front() == '#') {
+    const std::string_view text = TrimProfileBlanks(line.text);
+    if (text.empty() || !StartsKeyLine(text.front())) {
         return std::nullopt;
     }
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view key = Trim(text.substr(0, eq));
+    const std::string_view key = TrimProfileBlanks(text.substr(0, eq));
     if (key.empty()) {
         return std::nullopt;
     }
     return key;
+}
+
+// The value of a key line as a read returns it: cut, and trimmed on both sides of the cut.
+std::string ValueOf(const Line& line) {
+    const std::string_view text = TrimProfileBlanks(line.text);
+    const std::string_view value = TrimProfileBlanks(text.substr(text.find('=') + 1));
+    return std::string(TrimProfileBlanks(value.substr(0, MaxReadLength)));
 }
 
 // Where a section lies: its header line and the line after its last line.
@@ -110,7 +122,7 @@ struct SectionSpan {
 };
 
 // The first section of that name; later ones of the same name are never looked at.
-std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, const std::string& name) {
+std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::string_view name) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto section = SectionOf(lines[i]);
         if (section && EqualNoCase(*section, name)) {
@@ -125,7 +137,7 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, const std
 }
 
 std::optional<std::size_t> FindKey(const std::vector<Line>& lines, const SectionSpan& span,
-                                   const std::string& key) {
+                                   std::string_view key) {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
         const auto found = KeyOf(lines[i]);
         if (found && EqualNoCase(*found, key)) {
@@ -144,23 +156,120 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return std::nullopt;
     }
-    return content.str();
+    return content;
 }
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-std::string CutRead(std::string text) {
-    if (text.size() > MaxReadLength) {
-        text.resize(MaxReadLength);
+bool HasEdgeBlanks(std::string_view text) {
+    return TrimProfileBlanks(text).size() != text.size();
+}
+
+// A section line reads back as this very name.
+bool HoldableSection(std::string_view section) {
+    return !HasLineBreak(section) && section.find(']') == std::string_view::npos &&
+           !HasEdgeBlanks(section);
+}
+
+// A key line reads back as this very key.
+bool HoldableKey(std::string_view key) {
+    return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string_view::npos &&
+           !HasEdgeBlanks(key) && StartsKeyLine(key.front());
+}
+
+std::string CutRead(std::string_view text) {
+    return std::string(text.substr(0, MaxReadLength));
+}
+
+// The entries put into the lines of a file; the texts of new lines live in store.
+void ApplyEntries(std::vector<Line>& lines, std::deque<std::string>& store,
+                  const std::string& section, const std::vector<ProfileEntry>& entries) {
+    const std::string_view eol =
+        !lines.empty() && !lines.front().eol.empty() ? lines.front().eol : "\n";
+    auto span = FindSection(lines, section);
+    if (!span) {
+        if (!lines.empty()) {
+            if (lines.back().eol.empty()) {
+                lines.back().eol = eol;
+            }
+            if (!TrimProfileBlanks(lines.back().text).empty()) {
+                lines.push_back({{}, eol});
+            }
+        }
+        lines.push_back({store.emplace_back("[" + section + "]"), eol});
+        span = SectionSpan{lines.size() - 1, lines.size()};
     }
-    return text;
+    for (const auto& [key, value] : entries) {
+        if (const auto at = FindKey(lines, *span, key)) {
+            lines[*at].text = store.emplace_back(std::string(*KeyOf(lines[*at])) + "=" + value);
+            continue;
+        }
+        // After the section's last key, so comments and blank lines before the next
+        // section stay with it.
+        std::size_t insertAt = span->header + 1;
+        for (std::size_t i = span->end; i > span->header + 1; --i) {
+            if (KeyOf(lines[i - 1])) {
+                insertAt = i;
+                break;
+            }
+        }
+        if (lines[insertAt - 1].eol.empty()) {
+            lines[insertAt - 1].eol = eol;
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                     Line{store.emplace_back(key + "=" + value), eol});
+        ++span->end;
+    }
+}
+
+// ".<file>.tmp<pid>-<n>": the pid of the temporary file's writer, or nothing.
+std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
+        return std::nullopt;
+    }
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc{} || end == first || pid <= 0 || end == last || *end != '-') {
+        return std::nullopt;
+    }
+    unsigned long serial = 0;
+    const char* serialStart = end + 1;
+    const auto [serialEnd, serialEc] = std::from_chars(serialStart, last, serial);
+    if (serialEc != std::errc{} || serialEnd == serialStart || serialEnd != last) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+// Removes the temporary files of writers that no longer run. A file of a live process, of
+// this one, or of a process we may not even ask about is left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const std::string prefix = "." + fileName + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto pid = TemporaryOwner(name, prefix);
+        if (!pid || *pid == ::getpid() || ::kill(*pid, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            ::unlink(it->path().c_str());
+        }
+    }
 }
 
 } // namespace
@@ -188,29 +297,54 @@ bool IniProfile::WriteAll(int fd, const std::string& bytes) {
 
 std::string IniProfile::ReadString(const std::string& file, const std::string& section,
                                    const std::string& key, const std::string& fallback) {
+    auto values = ReadStrings(file, section, {key});
+    return values.front() ? std::move(*values.front()) : CutRead(fallback);
+}
+
+std::vector<std::optional<std::string>>
+IniProfile::ReadStrings(const std::string& file, const std::string& section,
+                        const std::vector<std::string>& keys) {
+    std::vector<std::optional<std::string>> values(keys.size());
     const auto content = file.empty() ? std::nullopt : ReadWholeFile(file);
     if (!content) {
-        return CutRead(fallback);
+        return values;
     }
     const auto lines = SplitLines(*content);
     const auto span = FindSection(lines, section);
     if (!span) {
-        return CutRead(fallback);
+        return values;
     }
-    const auto at = FindKey(lines, *span, key);
-    if (!at) {
-        return CutRead(fallback);
+    // One pass over the section; the first line of a key is the one that counts.
+    std::size_t missing = keys.size();
+    for (std::size_t i = span->header + 1; i < span->end && missing > 0; ++i) {
+        const auto key = KeyOf(lines[i]);
+        if (!key) {
+            continue;
+        }
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (!values[k] && EqualNoCase(*key, keys[k])) {
+                values[k] = ValueOf(lines[i]);
+                --missing;
+            }
+        }
     }
-    const std::string_view text = Trim(lines[*at].text);
-    return CutRead(std::string(Trim(text.substr(text.find('=') + 1))));
+    return values;
 }
 
 bool IniProfile::WriteString(const std::string& file, const std::string& section,
                              const std::string& key, const std::string& value) {
-    if (file.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) ||
-        section.find(']') != std::string::npos || key.find('=') != std::string::npos ||
-        Trim(key).empty()) {
+    return WriteStrings(file, section, {{key, value}});
+}
+
+bool IniProfile::WriteStrings(const std::string& file, const std::string& section,
+                              const std::vector<ProfileEntry>& entries) {
+    if (file.empty() || !HoldableSection(section)) {
         return false;
+    }
+    for (const auto& [key, value] : entries) {
+        if (!HoldableKey(key) || HasLineBreak(value)) {
+            return false;
+        }
     }
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -241,44 +375,15 @@ bool IniProfile::WriteString(const std::string& file, const std::string& section
     }
 
     auto lines = SplitLines(content);
-    const std::string eol = !lines.empty() && !lines.front().eol.empty() ? lines.front().eol : "\n";
-    const auto span = FindSection(lines, section);
-    if (span) {
-        if (const auto at = FindKey(lines, *span, key)) {
-            lines[*at].text = std::string(*KeyOf(lines[*at])) + "=" + value;
-        } else {
-            // After the section's last key, so comments and blank lines before the next
-            // section stay with it.
-            std::size_t insertAt = span->header + 1;
-            for (std::size_t i = span->header + 1; i < span->end; ++i) {
-                if (KeyOf(lines[i])) {
-                    insertAt = i + 1;
-                }
-            }
-            if (lines[insertAt - 1].eol.empty()) {
-                lines[insertAt - 1].eol = eol;
-            }
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                         Line{key + "=" + value, eol});
-        }
-    } else {
-        if (!lines.empty()) {
-            if (lines.back().eol.empty()) {
-                lines.back().eol = eol;
-            }
-            if (!Trim(lines.back().text).empty()) {
-                lines.push_back({"", eol});
-            }
-        }
-        lines.push_back({"[" + section + "]", eol});
-        lines.push_back({key + "=" + value, eol});
-    }
+    std::deque<std::string> store;
+    ApplyEntries(lines, store, section, entries);
     const std::string bytes = JoinLines(lines);
 
     fs::path dir = target.parent_path();
     if (dir.empty()) {
         dir = ".";
     }
+    RemoveStaleTemporaries(dir, target.filename().string());
     static std::atomic<unsigned> counter{0};
     std::string temp;
     int fd = -1;

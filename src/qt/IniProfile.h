@@ -9,10 +9,11 @@
 namespace qubrixel {
 
 // Private profile files read and written by ourselves (QSettings would reorder keys, escape
-// names and split values at commas). A write rewrites the whole file atomically: the new
-// content goes to a temporary file in the same directory, which then replaces the original,
-// so a failure at any point leaves the original untouched. Every line the write does not
-// change is kept byte for byte, line ends included.
+// names and split values at commas). A line ends at LF, CR LF or a lone CR. A write rewrites
+// the whole file atomically: the new content goes to a temporary file in the same directory,
+// which then replaces the original, so a failure at any point leaves the original untouched.
+// Every line the write does not change is kept byte for byte, line ends included. Temporary
+// files left behind by an instance that died mid-write are removed by the next write.
 class IniProfile : public ProfileStore {
 public:
     // Writes all of bytes to the open file descriptor fd; false on failure.
@@ -23,11 +24,17 @@ public:
 
     std::string ReadString(const std::string& file, const std::string& section,
                            const std::string& key, const std::string& fallback) override;
+    std::vector<std::optional<std::string>>
+    ReadStrings(const std::string& file, const std::string& section,
+                const std::vector<std::string>& keys) override;
     // Also false for a file whose owner write permission is clear, and for a section, key
-    // or value that a line of the file could not hold (line breaks, "=" in a key, "]" in a
-    // section).
+    // or value that a line of the file could not hold: line breaks anywhere, "]" or blanks
+    // at either end of a section, "=" in a key, a key that is empty, has blanks at either
+    // end or starts with "[", ";" or "#".
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    bool WriteStrings(const std::string& file, const std::string& section,
+                      const std::vector<ProfileEntry>& entries) override;
     bool FileExists(const std::string& file) override;
 
     // The plain writer: loops until every byte is written.

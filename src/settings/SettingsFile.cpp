@@ -6,10 +6,13 @@
 #include "platform/ProfileStore.h"
 #include "platform/ProgramPath.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qubrixel {
 
@@ -75,49 +78,73 @@ std::int16_t Low16(std::int32_t value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
 }
 
+// Every key of a section in load and save order, the two delays last.
+const std::vector<std::string>& SectionKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const char* p : {"1", "2"}) {
+            for (const char* base : {"NAME", "TIMELIMIT", "COLORFONT", "COLORBACK", "SOUNDMOVE",
+                                     "SOUNDFORCE", "SOUNDTIME", "SOUNDFORFEIT"}) {
+                k.push_back(std::string(p) + base);
+            }
+        }
+        for (const char* key : {"SOUNDBEEP", "SOUNDMEDIA", "SCREENDELAY", "SOUNDINTRO", "SOUNDDRAW",
+                                "STATUSCOLORFONT", "STATUSCOLORBACK", "DELAYMOVES", "DELAYGAMES"}) {
+            k.push_back(key);
+        }
+        return k;
+    }();
+    return keys;
+}
+
+// The whole section read at once: the file is read and parsed once per load.
 class SectionReader {
 public:
     SectionReader(ProfileStore& profile, const std::string& file, const char* section)
-        : profile_(profile), file_(file), section_(section) {}
+        : values_(profile.ReadStrings(file, section, SectionKeys())) {}
 
-    std::string Text(const std::string& key, const std::string& fallback) {
-        return CutText(profile_.ReadString(file_, section_, key, fallback));
+    std::string Text(const std::string& key, const std::string& fallback) const {
+        return Cut(Raw(key).value_or(fallback), MaxTextLength);
     }
-    std::string Color(const std::string& key, const std::string& fallback) {
-        return CutText(profile_.ReadString(file_, section_, key, fallback), ColorTextLength);
+    std::string Color(const std::string& key, const std::string& fallback) const {
+        return Cut(Raw(key).value_or(fallback), ColorTextLength);
     }
-    std::int16_t Integer(const std::string& key, std::int16_t fallback) {
-        const auto value = ParseInteger(profile_.ReadString(file_, section_, key, ""));
+    std::int16_t Integer(const std::string& key, std::int16_t fallback) const {
+        const auto value = ParseInteger(Raw(key).value_or(""));
         return value ? Low16(*value) : fallback;
     }
-    bool Flag(const std::string& key, bool fallback) { return Integer(key, fallback ? 1 : 0) != 0; }
+    bool Flag(const std::string& key, bool fallback) const {
+        return Integer(key, fallback ? 1 : 0) != 0;
+    }
 
 private:
-    ProfileStore& profile_;
-    const std::string& file_;
-    const char* section_;
+    // Trimmed after the cut as the file trims it, so a save and the next load agree.
+    static std::string Cut(const std::string& text, std::size_t limit) {
+        return std::string(TrimProfileBlanks(CutText(text, limit)));
+    }
+    const std::optional<std::string>& Raw(const std::string& key) const {
+        const auto& keys = SectionKeys();
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        return values_[static_cast<std::size_t>(at - keys.begin())];
+    }
+
+    std::vector<std::optional<std::string>> values_;
 };
 
-// Stops writing at the first failure and remembers it.
+// Collects a section's keys for one rewrite of the file: all of them are written, or none.
 class SectionWriter {
 public:
-    SectionWriter(ProfileStore& profile, const std::string& file, const char* section)
-        : profile_(profile), file_(file), section_(section) {}
-
     void Text(const std::string& key, const std::string& value) {
-        if (ok_) {
-            ok_ = profile_.WriteString(file_, section_, key, value);
-        }
+        entries_.push_back({key, value});
     }
     void Integer(const std::string& key, std::int16_t value) { Text(key, std::to_string(value)); }
     void Flag(const std::string& key, bool value) { Text(key, value ? "1" : "0"); }
-    bool Ok() const { return ok_; }
+    bool WriteTo(ProfileStore& profile, const std::string& file, const char* section) const {
+        return profile.WriteStrings(file, section, entries_);
+    }
 
 private:
-    ProfileStore& profile_;
-    const std::string& file_;
-    const char* section_;
-    bool ok_ = true;
+    std::vector<ProfileEntry> entries_;
 };
 
 } // namespace
@@ -172,7 +199,7 @@ void SettingsFile::LoadModeParameters(int mode) {
         return;
     }
     BuildIniFileName();
-    SectionReader read(profile_, iniFileName_, SectionName(mode));
+    const SectionReader read(profile_, iniFileName_, SectionName(mode));
     ModeParameters& m = Parameters;
     for (int p = 1; p <= 2; ++p) {
         m.PlayerName[p] = read.Text(PlayerKey(p, "NAME"), DefaultPlayerName(mode, p));
@@ -205,7 +232,7 @@ bool SettingsFile::SaveModeParameters(int mode) {
         return false;
     }
     BuildIniFileName();
-    SectionWriter write(profile_, iniFileName_, SectionName(mode));
+    SectionWriter write;
     const ModeParameters& m = Parameters;
     for (int p = 1; p <= 2; ++p) {
         write.Text(PlayerKey(p, "NAME"), CutText(m.PlayerName[p]));
@@ -228,7 +255,7 @@ bool SettingsFile::SaveModeParameters(int mode) {
         write.Integer("DELAYMOVES", m.DelayMoves);
         write.Integer("DELAYGAMES", m.DelayGames);
     }
-    return write.Ok();
+    return write.WriteTo(profile_, iniFileName_, SectionName(mode));
 }
 
 bool SettingsFile::SaveModeParametersReporting(int mode) {

@@ -21,7 +21,7 @@ public:
     // Recreates a missing file, then loads the mode's section into Parameters.
     void SelectModeParameters(int mode);
     void LoadModeParameters(int mode);
-    // Writes every field; false at the first write that fails (earlier keys stay).
+    // Writes every field in one rewrite of the file; on false the file is as it was.
     bool SaveModeParameters(int mode);
     // As SaveModeParameters, with the error box on failure.
     bool SaveModeParametersReporting(int mode);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qubrixel {
@@ -191,7 +194,78 @@ TEST_F(IniProfileTest, WritesThatCannotBeStoredFailAndCreateNothing) {
     EXPECT_FALSE(profile_.WriteString(file_, "S", "A=B", "1"));
     EXPECT_FALSE(profile_.WriteString(file_, "S]X", "A", "1"));
     EXPECT_FALSE(profile_.WriteString(file_, "S", "  ", "1"));
+    // Keys and sections no line reads back as themselves.
+    for (const char* key : {" A", "A ", "\tA", "[A", ";A", "#A", ""}) {
+        EXPECT_FALSE(profile_.WriteString(file_, "S", key, "1")) << '"' << key << '"';
+    }
+    for (const char* section : {" S", "S\t"}) {
+        EXPECT_FALSE(profile_.WriteString(file_, section, "A", "1")) << '"' << section << '"';
+    }
+    // One refused entry refuses the whole rewrite.
+    EXPECT_FALSE(profile_.WriteStrings(file_, "S", {{"A", "1"}, {";B", "2"}}));
     EXPECT_TRUE(DirectoryEntries().empty());
+    // What it does accept, it reads back.
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "A;B#C[D]", " x = y "));
+    EXPECT_EQ(Read("S", "A;B#C[D]"), "x = y");
+}
+
+TEST_F(IniProfileTest, ALoneCrEndsALine) {
+    WriteFile("[S]\rA=1\rB=Al\rice\r\n[T]\nC=3");
+    EXPECT_EQ(Read("S", "A"), "1");
+    EXPECT_EQ(Read("S", "B"), "Al");
+    EXPECT_EQ(Read("T", "C"), "3");
+    // The read value writes back; the other lines keep their bytes and line ends.
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "B", Read("S", "B")));
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "D", "4"));
+    EXPECT_EQ(FileBytes(), "[S]\rA=1\rB=Al\rD=4\rice\r\n[T]\nC=3");
+}
+
+TEST_F(IniProfileTest, SeveralKeysAreReadAndWrittenInOnePass) {
+    WriteFile("[S]\nA=1\nB=2\n[T]\nA=9\n");
+    const auto values = profile_.ReadStrings(file_, "s", {"b", "A", "C"});
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0], "2");
+    EXPECT_EQ(values[1], "1");
+    EXPECT_EQ(values[2], std::nullopt);
+    EXPECT_TRUE(profile_.WriteStrings(file_, "S", {{"A", "one"}, {"C", "3"}, {"D", "4"}}));
+    EXPECT_TRUE(profile_.WriteStrings(file_, "U", {{"E", "5"}, {"F", "6"}}));
+    EXPECT_EQ(FileBytes(), "[S]\nA=one\nB=2\nC=3\nD=4\n[T]\nA=9\n\n[U]\nE=5\nF=6\n");
+}
+
+TEST_F(IniProfileTest, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
+    // A child that has exited and been reaped: its pid names no process.
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const auto temp = [](pid_t pid, const char* serial) {
+        return ".qubrixel.INI.tmp" + std::to_string(pid) + "-" + serial;
+    };
+    const std::vector<std::string> kept = {
+        temp(::getppid(), "0"),                           // a live instance's write in progress
+        temp(::getpid(), "7"),                            // this process's own
+        ".other.INI.tmp" + std::to_string(dead) + "-1",   // another file's
+        ".qubrixel.INI.tmp" + std::to_string(dead) + "-", // not a name we make
+        ".qubrixel.INI.tmp" + std::to_string(dead) + "-1x",
+        "qubrixel.INI.tmp" + std::to_string(dead) + "-1",
+    };
+    for (const auto& name : kept) {
+        std::ofstream(dir_ / name) << "x";
+    }
+    std::ofstream(dir_ / temp(dead, "0")) << "[S]\nA=";
+    std::ofstream(dir_ / temp(dead, "12")) << "";
+    fs::create_directory(dir_ / temp(dead, "3")); // not a file: left alone
+
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "A", "1"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("qubrixel.INI");
+    expected.push_back(temp(dead, "3"));
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> entries = DirectoryEntries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
 }
 
 TEST_F(IniProfileTest, AReadOnlyDirectoryMakesCreatingTheFileFail) {

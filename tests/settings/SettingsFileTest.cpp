@@ -107,8 +107,8 @@ TEST_F(SettingsFixture, AFileThatCannotBeCreatedGivesDefaultsAndNoMessage) {
     EXPECT_FALSE(profile.FileExists(kIni));
     EXPECT_EQ(settings.Parameters.PlayerName[1], "PLAYER #1");
     EXPECT_EQ(settings.Parameters.TimeLimit[2], 5);
-    // Each selection tried again, one failed write per mode.
-    EXPECT_EQ(profile.writes.size(), 6u);
+    // Each selection tried again, one failed rewrite per mode.
+    EXPECT_EQ(profile.rewrites.size(), 6u);
 }
 
 TEST_F(SettingsFixture, ADeletedSectionReadsDefaultsWithoutARecreate) {
@@ -218,18 +218,19 @@ TEST_F(SettingsFixture, SaveAndLoadRoundTripEveryField) {
     EXPECT_EQ(profile.Sections(kIni)->size(), 1u);
 }
 
-TEST_F(SettingsFixture, AFailedSaveStopsAtTheFailureKeepsEarlierKeysAndReports) {
+TEST_F(SettingsFixture, AFailedSaveWritesNoKeyAndReports) {
     settings.SelectModeParameters(1);
     settings.Parameters.PlayerName[1] = "Ann";
     settings.Parameters.TimeLimit[1] = 9;
     settings.Parameters.ColorFont[1] = "65280";
     boxes.shown.clear();
-    profile.writes.clear();
-    profile.FailWritesAfter(2);
+    profile.rewrites.clear();
+    profile.FailWritesAfter(0);
 
     EXPECT_FALSE(settings.SaveModeParametersReporting(1));
-    ASSERT_EQ(profile.writes.size(), 3u); // nothing tried after the failure
-    EXPECT_FALSE(profile.writes[2].ok);
+    ASSERT_EQ(profile.rewrites.size(), 1u); // the whole section in one rewrite
+    EXPECT_EQ(profile.rewrites[0].keys, kKeysWithoutDelays.size());
+    EXPECT_FALSE(profile.rewrites[0].ok);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Error");
     EXPECT_EQ(boxes.shown[0].text, "Error in writing to file "
@@ -237,10 +238,20 @@ TEST_F(SettingsFixture, AFailedSaveStopsAtTheFailureKeepsEarlierKeysAndReports) 
 
     profile.AllowAllWrites();
     settings.SelectModeParameters(1);
-    EXPECT_EQ(settings.Parameters.PlayerName[1], "Ann");
-    EXPECT_EQ(settings.Parameters.TimeLimit[1], 9);
+    EXPECT_EQ(settings.Parameters.PlayerName[1], "HUMAN");
+    EXPECT_EQ(settings.Parameters.TimeLimit[1], 5);
     EXPECT_EQ(settings.Parameters.ColorFont[1], "255");
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(SettingsFixture, ALoadReadsTheSectionOnceAndASaveRewritesItOnce) {
+    settings.SelectModeParameters(2);
+    profile.rewrites.clear();
+    const int reads = profile.sectionReads;
+    settings.SelectModeParameters(0);
+    EXPECT_EQ(profile.sectionReads, reads + 1);
+    EXPECT_TRUE(settings.SaveModeParameters(2));
+    EXPECT_EQ(profile.rewrites.size(), 1u);
 }
 
 TEST_F(SettingsFixture, MessagesNamingALongPathAreCutAt255) {

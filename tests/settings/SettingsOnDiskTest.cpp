@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -85,18 +86,16 @@ TEST_F(SettingsOnDisk, AReadOnlyFileRefusesTheSaveAndKeepsTheOldValues) {
     EXPECT_EQ(settings.Parameters.PlayerName[1], "HUMAN");
 }
 
-TEST_F(SettingsOnDisk, AWriteFailingPartWayNeverLeavesATruncatedFile) {
+TEST_F(SettingsOnDisk, ASaveFailingPartWayLeavesTheFileAsItWas) {
     {
         IniProfile profile;
         SettingsFile settings(profile, boxes_, module_);
         settings.SelectModeParameters(0);
     }
-    // The fourth write of the save breaks off half-way through the temporary file.
+    const std::string before = FileBytes();
     int calls = 0;
     IniProfile failing([&calls](int fd, const std::string& bytes) {
-        if (++calls < 4) {
-            return IniProfile::WriteAll(fd, bytes);
-        }
+        ++calls;
         IniProfile::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
         return false;
     });
@@ -104,21 +103,61 @@ TEST_F(SettingsOnDisk, AWriteFailingPartWayNeverLeavesATruncatedFile) {
     settings.LoadModeParameters(0);
     settings.Parameters.PlayerName[1] = "Ann";
     settings.Parameters.TimeLimit[1] = 9;
-    settings.Parameters.ColorFont[1] = "65280";
-    settings.Parameters.ColorBack[1] = "65535";
     EXPECT_FALSE(settings.SaveModeParameters(0));
-    EXPECT_EQ(calls, 4);
-
-    // The three keys before the failure are in; the file is otherwise whole.
-    const std::string expected = FileBytes();
-    std::string whole = DefaultSection("HUMAN_VS_HUMAN", "Ann", "PLAYER #2");
-    whole = Replace(whole, "1TIMELIMIT=5", "1TIMELIMIT=9");
-    whole = Replace(whole, "1COLORFONT=255", "1COLORFONT=65280");
-    EXPECT_EQ(expected.substr(0, whole.size()), whole);
-    EXPECT_EQ(expected.substr(whole.size()),
-              "\n" + DefaultSection("HUMAN_VS_COMP", "HUMAN", "COMPUTER") + "\n" +
-                  kCompVsCompDefaults);
+    EXPECT_EQ(calls, 1); // one rewrite for the whole section
+    EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(EntriesInDirectory(), 1u);
+}
+
+// Whatever a load gives, a save writes back and the next load gives again.
+TEST_F(SettingsOnDisk, LoadSaveLoadGivesTheSameValues) {
+    const std::string name300 = std::string(254, 'n') + " tail";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(const ModeParameters&)> check;
+    };
+    const Case cases[] = {
+        {"lone CR inside a value of an LF file", "[HUMAN_VS_COMP]\n1NAME=Al\rice\n2NAME=Bo\n",
+         [](auto& m) {
+             EXPECT_EQ(m.PlayerName[1], "Al");
+             EXPECT_EQ(m.PlayerName[2], "Bo");
+         }},
+        {"a file of CR line ends", "[HUMAN_VS_COMP]\r1NAME=Cy\r1TIMELIMIT=7\rSOUNDBEEP=0\r",
+         [](auto& m) {
+             EXPECT_EQ(m.PlayerName[1], "Cy");
+             EXPECT_EQ(m.TimeLimit[1], 7);
+             EXPECT_FALSE(m.SoundBeep);
+         }},
+        {"colour cut before a tab", "[HUMAN_VS_COMP]\n1COLORFONT=1234567\t89\n",
+         [](auto& m) { EXPECT_EQ(m.ColorFont[1], "1234567"); }},
+        {"colour cut before blanks", "[HUMAN_VS_COMP]\nSTATUSCOLORBACK=123456 \t789\n",
+         [](auto& m) { EXPECT_EQ(m.StatusColorBack, "123456"); }},
+        {"name cut at 255 before a blank", "[HUMAN_VS_COMP]\n1NAME=" + name300 + "\n",
+         [&](auto& m) { EXPECT_EQ(m.PlayerName[1], std::string(254, 'n')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(ini_, std::ios::binary | std::ios::trunc) << c.file;
+        IniProfile profile;
+        SettingsFile settings(profile, boxes_, module_);
+        settings.SelectModeParameters(1);
+        c.check(settings.Parameters);
+        const ModeParameters first = settings.Parameters;
+        EXPECT_TRUE(settings.SaveModeParametersReporting(1));
+        settings.Parameters = ModeParameters{};
+        settings.SelectModeParameters(1);
+        const ModeParameters& again = settings.Parameters;
+        EXPECT_EQ(again.PlayerName, first.PlayerName);
+        EXPECT_EQ(again.TimeLimit, first.TimeLimit);
+        EXPECT_EQ(again.ColorFont, first.ColorFont);
+        EXPECT_EQ(again.ColorBack, first.ColorBack);
+        EXPECT_EQ(again.StatusColorFont, first.StatusColorFont);
+        EXPECT_EQ(again.StatusColorBack, first.StatusColorBack);
+        EXPECT_EQ(again.SoundBeep, first.SoundBeep);
+        EXPECT_EQ(again.SoundFile, first.SoundFile);
+    }
+    EXPECT_TRUE(boxes_.shown.empty());
 }
 
 } // namespace

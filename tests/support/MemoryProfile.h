@@ -28,37 +28,64 @@ public:
         std::string name;
         std::vector<Entry> entries;
     };
-    // One write as it was asked for, whether it succeeded or not.
+    // One key as it was asked to be written, whether the rewrite succeeded or not.
     struct Write {
         std::string file, section, key, value;
+        bool ok;
+    };
+    // One rewrite of a file, of that many keys.
+    struct Rewrite {
+        std::string file, section;
+        std::size_t keys;
         bool ok;
     };
 
     std::string ReadString(const std::string& file, const std::string& section,
                            const std::string& key, const std::string& fallback) override {
         const std::string* value = Find(file, section, key);
-        std::string result = value != nullptr ? *value : fallback;
-        if (result.size() > 255) {
-            result.resize(255);
+        return Cut(value != nullptr ? *value : fallback);
+    }
+
+    std::vector<std::optional<std::string>>
+    ReadStrings(const std::string& file, const std::string& section,
+                const std::vector<std::string>& keys) override {
+        ++sectionReads;
+        std::vector<std::optional<std::string>> values;
+        for (const auto& key : keys) {
+            const std::string* value = Find(file, section, key);
+            values.push_back(value != nullptr ? std::optional<std::string>(Cut(*value))
+                                              : std::nullopt);
         }
-        return result;
+        return values;
     }
 
     bool WriteString(const std::string& file, const std::string& section, const std::string& key,
                      const std::string& value) override {
+        return WriteStrings(file, section, {{key, value}});
+    }
+
+    // One rewrite of the file: every entry is stored, or none.
+    bool WriteStrings(const std::string& file, const std::string& section,
+                      const std::vector<ProfileEntry>& entries) override {
         const bool ok = !WriteFails(file);
-        writes.push_back({file, section, key, value, ok});
+        rewrites.push_back({file, section, entries.size(), ok});
+        for (const auto& [key, value] : entries) {
+            writes.push_back({file, section, key, value, ok});
+        }
         if (!ok) {
             return false;
         }
         ++successfulWrites_;
-        Store(file, section, key, value);
+        files_[file]; // even with no entries the file now exists
+        for (const auto& [key, value] : entries) {
+            Store(file, section, key, value);
+        }
         return true;
     }
 
     bool FileExists(const std::string& file) override { return files_.count(file) != 0; }
 
-    // Writes after the next n successful ones fail (and create nothing).
+    // Rewrites after the next n successful ones fail (and change nothing).
     void FailWritesAfter(std::size_t n) { failAfter_ = successfulWrites_ + n; }
     // Every write to file fails, as for a read-only file or directory.
     void FailWritesTo(const std::string& file) { failingFiles_.insert(file); }
@@ -98,8 +125,17 @@ public:
     }
 
     std::vector<Write> writes;
+    std::vector<Rewrite> rewrites;
+    // Calls of ReadStrings.
+    int sectionReads = 0;
 
 private:
+    static std::string Cut(std::string text) {
+        if (text.size() > 255) {
+            text.resize(255);
+        }
+        return text;
+    }
     static bool SameName(const std::string& a, const std::string& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             const auto lower = [](char c) {

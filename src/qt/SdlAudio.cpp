@@ -36,6 +36,9 @@ bool SdlAudio::Open(std::string& error) {
         return true;
     }
     SDL_SetMainReady();
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody here reads, and the
+    // program could no longer be ended by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

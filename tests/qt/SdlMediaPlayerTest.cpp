@@ -23,6 +23,8 @@
 #include <string>
 #include <thread>
 
+#include <signal.h>
+
 namespace qubrixel {
 namespace {
 
@@ -165,6 +167,18 @@ TEST(SdlMediaPlayer, WithoutADeviceTheOpenFailsWithSdlsTextAndTheBeepIsSilent) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "File=\"" + SoundsDir + "/move.wav\" " + error);
     EXPECT_FALSE(sound.RepeatPending());
+}
+
+TEST(SdlAudio, OpeningTheDeviceLeavesTheSignalsToTheProgram) {
+    AudioDriver driver("dummy");
+    SdlAudio audio;
+    std::string error;
+    ASSERT_TRUE(audio.Open(error)) << error;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -47,18 +46,23 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 std::vector<Line> SplitLines(std::string_view content) {
     std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < content.size()) {
-        const std::size_t end = content.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            lines.push_back({content.substr(pos), {}});
+    lines.reserve(content.size() / 32 + 1);
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    const char* start = begin;
+    while (start < end) {
+        const char* stop = start;
+        while (stop < end && *stop != '\n' && *stop != '\r') {
+            ++stop;
+        }
+        const std::string_view text(start, static_cast<std::size_t>(stop - start));
+        if (stop == end) {
+            lines.push_back({text, {}});
             break;
         }
-        const bool crlf =
-            content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-        const std::size_t eolSize = crlf ? 2 : 1;
-        lines.push_back({content.substr(pos, end - pos), content.substr(end, eolSize)});
-        pos = end + eolSize;
+        const std::size_t eolSize = *stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1;
+        lines.push_back({text, std::string_view(stop, eolSize)});
+        start = stop + eolSize;
     }
     return lines;
 }
@@ -148,22 +152,38 @@ std::optional<std::size_t> FindKey(const std::vector<Line>& lines, const Section
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // Non-blocking, so a FIFO in the file's place cannot hang the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> content;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        content.emplace();
+        // The size is a hint: the file may still grow or shrink while it is read.
+        content->resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == content->size()) {
+                content->resize(content->size() * 2);
+            }
+            const ssize_t n = ::read(fd, content->data() + done, content->size() - done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                content.reset();
+                break;
+            }
+            if (n == 0) {
+                content->resize(done);
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
     }
-    std::string content;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return std::nullopt;
-    }
+    ::close(fd);
     return content;
 }
 

@@ -44,8 +44,8 @@ private:
 // One directory for the whole run, in memory where the system offers it.
 struct Place {
     Place() {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
-                                                            : fs::temp_directory_path();
+        const fs::path base =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         dir = base / ("qubrixel-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         module = std::make_unique<FuzzModule>((dir / "qubrixel").string());
@@ -81,8 +81,8 @@ void Print(const char* what, const ModeParameters& m) {
                      m.ColorFont[p].c_str(), m.ColorBack[p].c_str());
     }
     std::fprintf(stderr, " status [%s|%s] flags %d%d delays %d %d %d\n", m.StatusColorFont.c_str(),
-                 m.StatusColorBack.c_str(), m.SoundBeep, m.SoundMedia, m.ScreenDelay,
-                 m.DelayMoves, m.DelayGames);
+                 m.StatusColorBack.c_str(), m.SoundBeep, m.SoundMedia, m.ScreenDelay, m.DelayMoves,
+                 m.DelayGames);
     for (const auto& sound : m.SoundFile) {
         std::fprintf(stderr, "  sound [%s]\n", sound.c_str());
     }

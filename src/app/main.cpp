@@ -12,6 +12,7 @@
 #include "qt/IniProfile.h"
 #include "qt/LinuxDriveMap.h"
 #include "qt/PosixFileSystem.h"
+#include "qt/QtFileLocations.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtMessagePump.h"
@@ -22,6 +23,7 @@
 #include "qt/SdlBeep.h"
 #include "qt/SdlMediaPlayer.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLocation.h"
 #include "sound/SoundPlayback.h"
 
 #include <QApplication>
@@ -38,20 +40,22 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIXEL_APP_ID));
 
-    QtInstanceLock instance(QCoreApplication::applicationFilePath());
+    QtModulePath module;
+    QtFileLocations locations(module, QUBRIXEL_SHARE_FROM_BIN);
+    // One instance per settings file: a copy in its own directory, or an installation per user.
+    QtInstanceLock instance(QString::fromStdString(SettingsFilePath(module, locations)));
     if (!instance.TryLock()) {
-        return 0; // another instance of this executable runs: silently
+        return 0; // another instance with these settings runs: silently
     }
     QCoreApplication::setApplicationName(QStringLiteral("Qubrixel"));
 
-    QtModulePath module;
     ArgvCommandLine commandLine(argc, argv);
     LinuxDriveMap drives;
     QtTimeSource clock;
     QtMessagePump pump;
     QtMessageBoxes boxes(FileNamePart(ProgramPath(module)));
     IniProfile profile;
-    SettingsFile settings(profile, boxes, module);
+    SettingsFile settings(profile, boxes, module, &locations);
     Random random; // seeded once, as the main window is created
     SdlAudio audio;
     SdlMediaPlayer player(audio);

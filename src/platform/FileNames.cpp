@@ -39,4 +39,11 @@ std::string ChangeExtension(const std::string& path, const std::string& ext, Pat
     return CutText(path.substr(0, stemEnd) + ext);
 }
 
+std::string JoinPath(const std::string& directory, const std::string& name, PathStyle style) {
+    if (directory.empty() || NameStart(directory, style) == directory.size()) {
+        return CutText(directory + name);
+    }
+    return CutText(directory + (style == PathStyle::Windows ? "\\" : "/") + name);
+}
+
 } // namespace qubrixel

@@ -36,5 +36,8 @@ std::string DirectoryPart(const std::string& path, PathStyle style = NativePathS
 // or with ext appended when the file name has no ".".
 std::string ChangeExtension(const std::string& path, const std::string& ext,
                             PathStyle style = NativePathStyle());
+// name inside directory: one separator ("\" or "/") between them unless directory ends in one.
+std::string JoinPath(const std::string& directory, const std::string& name,
+                     PathStyle style = NativePathStyle());
 
 } // namespace qubrixel

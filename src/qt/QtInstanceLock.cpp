@@ -21,13 +21,28 @@ QString DefaultLockDirectory() {
     return dir;
 }
 
+// The canonical path of a file that may not exist yet: its nearest existing ancestor's
+// canonical path followed by the rest.
+QString CanonicalPath(const QString& path) {
+    QString rest;
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo info(existing);
+        const QString parent = info.path();
+        if (parent == existing) {
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        }
+        rest = rest.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + rest;
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return rest.isEmpty() ? canonical : QDir(canonical).filePath(rest);
+}
+
 } // namespace
 
-QtInstanceLock::QtInstanceLock(const QString& executablePath, const QString& lockDirectory) {
-    QString canonical = QFileInfo(executablePath).canonicalFilePath();
-    if (canonical.isEmpty()) {
-        canonical = QFileInfo(executablePath).absoluteFilePath();
-    }
+QtInstanceLock::QtInstanceLock(const QString& ownedFile, const QString& lockDirectory) {
+    const QString canonical = CanonicalPath(ownedFile);
     const QByteArray hash =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
     const QString dir = lockDirectory.isEmpty() ? DefaultLockDirectory() : lockDirectory;

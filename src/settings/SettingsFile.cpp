@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsFile.h"
 
+#include "platform/FileLocations.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileStore.h"
 #include "platform/ProgramPath.h"
+#include "settings/SettingsLocation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -179,11 +181,22 @@ unsigned ColorFromText(const std::string& text, unsigned fallback) {
     return magnitude;
 }
 
-SettingsFile::SettingsFile(ProfileStore& profile, MessageBoxes& boxes, const ModulePath& module)
-    : profile_(profile), boxes_(boxes), module_(module) {}
+SettingsFile::SettingsFile(ProfileStore& profile, MessageBoxes& boxes, const ModulePath& module,
+                           FileLocations* locations)
+    : profile_(profile), boxes_(boxes), module_(module), locations_(locations) {}
 
 void SettingsFile::BuildIniFileName() {
-    iniFileName_ = ChangeExtension(ProgramPath(module_), ".INI", NativePathStyle());
+    const std::string beside = ChangeExtension(ProgramPath(module_), ".INI", NativePathStyle());
+    if (locations_ == nullptr) {
+        iniFileName_ = beside;
+        return;
+    }
+    iniFileName_ = SettingsFilePath(module_, *locations_);
+    const std::string folder = ConfigDirectory(*locations_);
+    if (iniFileName_ != beside && !locations_->FileExists(folder)) {
+        // A failure shows when the file is written, with that write's message.
+        locations_->MakeDirectories(folder);
+    }
 }
 
 void SettingsFile::SelectModeParameters(int mode) {

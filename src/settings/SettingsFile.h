@@ -10,13 +10,19 @@ namespace qubrixel {
 class ProfileStore;
 class MessageBoxes;
 class ModulePath;
+class FileLocations;
 
-// The per-mode parameters in the INI file beside the executable.
+// The per-mode parameters in the INI file beside the executable, or in the user's
+// configuration directory when the executable's directory cannot be written (see
+// SettingsLocation.h).
 class SettingsFile {
 public:
-    SettingsFile(ProfileStore& profile, MessageBoxes& boxes, const ModulePath& module);
+    // Without locations the file is always beside the executable.
+    SettingsFile(ProfileStore& profile, MessageBoxes& boxes, const ModulePath& module,
+                 FileLocations* locations = nullptr);
 
-    // IniFileName := the executable's path with its extension replaced by ".INI".
+    // IniFileName := the executable's path with its extension replaced by ".INI", or that
+    // file name in the configuration directory, which is made when missing.
     void BuildIniFileName();
     // Recreates a missing file, then loads the mode's section into Parameters.
     void SelectModeParameters(int mode);
@@ -35,6 +41,7 @@ private:
     ProfileStore& profile_;
     MessageBoxes& boxes_;
     const ModulePath& module_;
+    FileLocations* locations_;
     std::string iniFileName_;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "setup/ProgramFiles.h"
 
+#include "platform/FileLocations.h"
 #include "platform/ProgramPath.h"
 
 namespace qubrixel {
@@ -15,6 +16,31 @@ std::string HelpIndexFileName(const ModulePath& module, PathStyle style) {
 
 std::string SettingsFileName(const ModulePath& module, PathStyle style) {
     return CutText(ChangeExtension(ProgramPath(module), ".INI", style));
+}
+
+std::string HelpFileName(const ModulePath& module, const FileLocations& locations,
+                         PathStyle style) {
+    const std::string beside = HelpFileName(module, style);
+    if (locations.FileExists(beside) || locations.ShareDirectory().empty()) {
+        return beside;
+    }
+    const std::string installed =
+        JoinPath(locations.ShareDirectory(), FileNamePart(beside, style), style);
+    return locations.FileExists(installed) ? installed : beside;
+}
+
+std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,
+                            PathStyle style) {
+    const std::string separator = style == PathStyle::Windows ? "\\" : "/";
+    const std::string beside = DirectoryPart(ProgramPath(module), style) + "sounds";
+    if (locations.FileExists(beside)) {
+        return CutText(beside + separator);
+    }
+    if (locations.ShareDirectory().empty()) {
+        return {};
+    }
+    const std::string installed = JoinPath(locations.ShareDirectory(), "sounds", style);
+    return locations.FileExists(installed) ? CutText(installed + separator) : std::string();
 }
 
 } // namespace qubrixel

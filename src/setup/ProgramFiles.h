@@ -7,6 +7,7 @@
 
 namespace qubrixel {
 
+class FileLocations;
 class ModulePath;
 
 // The files that belong to the program, all derived from its own path and rebuilt at
@@ -15,5 +16,15 @@ std::string HelpFileName(const ModulePath& module, PathStyle style = NativePathS
 // The help viewer's index, which the program never writes but lists for removal.
 std::string HelpIndexFileName(const ModulePath& module, PathStyle style = NativePathStyle());
 std::string SettingsFileName(const ModulePath& module, PathStyle style = NativePathStyle());
+
+// The help file to open: the one beside the executable when it is there, else the installed
+// one in the shared files when that is there, else the one beside (whose absence the help
+// viewer reports by that name).
+std::string HelpFileName(const ModulePath& module, const FileLocations& locations,
+                         PathStyle style = NativePathStyle());
+// The folder of the sounds that come with the program, with its trailing separator: "sounds"
+// beside the executable when it is there, else the installed one, else empty.
+std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,
+                            PathStyle style = NativePathStyle());
 
 } // namespace qubrixel

@@ -58,6 +58,24 @@ TEST_F(QtInstanceLockTest, SameFileThroughALinkIsTheSameExecutable) {
     EXPECT_FALSE(viaLink.TryLock());
 }
 
+TEST_F(QtInstanceLockTest, ASettingsFileKeepsItsLockOnceItIsMade) {
+    // The configuration folder reached through a link, before and after the first start
+    // made the folder and the file.
+    const QString real = dir_.filePath(QStringLiteral("real-config"));
+    const QString link = dir_.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, link));
+    const QString ini = link + QStringLiteral("/qubrixel/qubrixel.INI");
+    const QString before = QtInstanceLock(ini, locks_).LockFilePath();
+    MakeFile(QStringLiteral("real-config/qubrixel/qubrixel.INI"));
+    EXPECT_EQ(QtInstanceLock(ini, locks_).LockFilePath(), before);
+    EXPECT_EQ(
+        QtInstanceLock(real + QStringLiteral("/qubrixel/qubrixel.INI"), locks_).LockFilePath(),
+        before);
+    EXPECT_NE(QtInstanceLock(real + QStringLiteral("/other/qubrixel.INI"), locks_).LockFilePath(),
+              before);
+}
+
 TEST_F(QtInstanceLockTest, OldLockOfALiveInstanceIsStillHeld) {
     QtInstanceLock first(exe_, locks_);
     ASSERT_TRUE(first.TryLock());

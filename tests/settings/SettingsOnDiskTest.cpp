@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The settings file through the real profile writer, in a temporary directory.
 #include "qt/IniProfile.h"
+#include "qt/QtFileLocations.h"
 #include "settings/DefaultSection.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TempDir.h"
 
@@ -64,6 +66,26 @@ TEST_F(SettingsOnDisk, FirstSelectionWritesTheThreeDefaultSections) {
     settings.SelectModeParameters(0); // the file exists now: no second recreate
     EXPECT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(settings.Parameters.PlayerName[1], "PLAYER #1");
+}
+
+TEST_F(SettingsOnDisk, AProgramInADirectoryItCannotWriteKeepsItsFileInTheConfigurationHome) {
+    // A directory that is not there takes no files, whoever runs the test.
+    module_.SetFileName((dir_ / "usr" / "bin" / "qubrixel").string());
+    testing::ScopedEnv config("XDG_CONFIG_HOME", (dir_ / "config").c_str());
+    QtFileLocations locations(module_, "../share/qubrixel");
+    IniProfile profile;
+    SettingsFile settings(profile, boxes_, module_, &locations);
+    settings.SelectModeParameters(1);
+
+    const std::string ini = (dir_ / "config" / "qubrixel" / "qubrixel.INI").string();
+    EXPECT_EQ(settings.IniFileName(), ini);
+    EXPECT_EQ(testing::FileBytes(ini), DefaultSection("HUMAN_VS_HUMAN", "PLAYER #1", "PLAYER #2") +
+                                           "\n" +
+                                           DefaultSection("HUMAN_VS_COMP", "HUMAN", "COMPUTER") +
+                                           "\n" + kCompVsCompDefaults);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, "File \"" + ini + "\" has been recreated");
+    EXPECT_FALSE(fs::exists(dir_ / "usr"));
 }
 
 TEST_F(SettingsOnDisk, AReadOnlyFileRefusesTheSaveAndKeepsTheOldValues) {

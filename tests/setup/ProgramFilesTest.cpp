@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "setup/ProgramFiles.h"
 
+#include "support/FakeFileLocations.h"
 #include "support/FakeModulePath.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 namespace qubrixel {
 namespace {
 
+using testing::FakeFileLocations;
 using testing::FakeModulePath;
 
 TEST(ProgramFiles, EveryFileSitsBesideTheProgramInBothPathStyles) {
@@ -20,6 +22,41 @@ TEST(ProgramFiles, EveryFileSitsBesideTheProgramInBothPathStyles) {
     EXPECT_EQ(HelpIndexFileName(windows, PathStyle::Windows), "C:\\GAMES.D\\QUBRIXEL.GID");
     const FakeModulePath drive("A:QUBRIXEL");
     EXPECT_EQ(HelpFileName(drive, PathStyle::Windows), "A:QUBRIXEL.HLP");
+}
+
+TEST(ProgramFiles, TheHelpFileBesideTheProgramElseTheInstalledOne) {
+    const FakeModulePath copy("/home/player/qubrixel/qubrixel");
+    const FakeModulePath installed("/usr/bin/qubrixel");
+    FakeFileLocations locations;
+    locations.Files = {"/home/player/qubrixel/qubrixel.HLP", "/usr/share/qubrixel/qubrixel.HLP"};
+    EXPECT_EQ(HelpFileName(copy, locations, PathStyle::Posix),
+              "/home/player/qubrixel/qubrixel.HLP");
+    EXPECT_EQ(HelpFileName(installed, locations, PathStyle::Posix),
+              "/usr/share/qubrixel/qubrixel.HLP");
+
+    // Neither there: the name beside, so the viewer's message names where it belongs.
+    locations.Files.clear();
+    EXPECT_EQ(HelpFileName(installed, locations, PathStyle::Posix), "/usr/bin/qubrixel.HLP");
+    locations.Files = {"/usr/share/qubrixel/qubrixel.HLP"};
+    locations.Share.clear();
+    EXPECT_EQ(HelpFileName(installed, locations, PathStyle::Posix), "/usr/bin/qubrixel.HLP");
+
+    const FakeModulePath windows("C:\\GAMES\\QUBRIXEL.EXE");
+    locations.Share = "C:\\PROGRA~1\\QUBRIXEL";
+    locations.Files = {"C:\\PROGRA~1\\QUBRIXEL\\QUBRIXEL.HLP"};
+    EXPECT_EQ(HelpFileName(windows, locations, PathStyle::Windows),
+              "C:\\PROGRA~1\\QUBRIXEL\\QUBRIXEL.HLP");
+}
+
+TEST(ProgramFiles, TheSoundsBesideTheProgramElseTheInstalledOnesElseNone) {
+    const FakeModulePath build("/work/build/qubrixel");
+    FakeFileLocations locations;
+    locations.Files = {"/work/build/sounds", "/usr/share/qubrixel/sounds"};
+    EXPECT_EQ(SoundsDirectory(build, locations, PathStyle::Posix), "/work/build/sounds/");
+    locations.Files = {"/usr/share/qubrixel/sounds"};
+    EXPECT_EQ(SoundsDirectory(build, locations, PathStyle::Posix), "/usr/share/qubrixel/sounds/");
+    locations.Files.clear();
+    EXPECT_EQ(SoundsDirectory(build, locations, PathStyle::Posix), "");
 }
 
 } // namespace

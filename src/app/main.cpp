@@ -22,6 +22,7 @@
 #include "qt/SdlAudio.h"
 #include "qt/SdlBeep.h"
 #include "qt/SdlMediaPlayer.h"
+#include "qt/XdgProgramManager.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 #include "sound/SoundPlayback.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     QtTextPrinter printer;
     TimeBase time(clock, pump);
     FormWindows windows(printer, boxes);
+    XdgProgramManager programManager(XdgLocationsFromEnvironment());
+    windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
 
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "forms/FormWindows.h"
 
+#include "forms/Copygame.h"
 #include "forms/Debug.h"
+#include "forms/Instgame.h"
+#include "forms/Uninsgam.h"
 #include "game/MainGame.h"
 
 namespace qubrixel {
@@ -10,6 +13,24 @@ FormWindows::FormWindows(TextPrinter& printer, MessageBoxes& boxes)
     : printer_(printer), boxes_(boxes) {}
 
 FormWindows::~FormWindows() = default;
+
+void FormWindows::ShowInstallGame() {
+    if (maintenance_) {
+        TfrmInstallGame(*maintenance_).exec();
+    }
+}
+
+void FormWindows::ShowUninstallGame() {
+    if (maintenance_) {
+        TfrmUnInstallGame(maintenance_->module).exec();
+    }
+}
+
+void FormWindows::ShowCopyGame() {
+    if (maintenance_) {
+        TfrmCopyGame(*maintenance_).exec();
+    }
+}
 
 void FormWindows::OpenDebugWindow() {
     debugWindow_ = std::make_unique<TfrmDebug>(game_->GameModes(), printer_, boxes_);

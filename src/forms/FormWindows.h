@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/Copyfile.h"
 #include "game/OtherWindows.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qubrixel {
@@ -22,10 +24,12 @@ public:
 
     // The rules behind the main window, which the other windows act on.
     void Attach(MainGame& game) { game_ = &game; }
+    // What the installation, copy and removal windows work with.
+    void AttachMaintenance(const MaintenanceServices& services) { maintenance_.emplace(services); }
 
-    void ShowInstallGame() override {}
-    void ShowUninstallGame() override {}
-    void ShowCopyGame() override {}
+    void ShowInstallGame() override;
+    void ShowUninstallGame() override;
+    void ShowCopyGame() override;
     void ShowParameters() override {}
     void ShowInstructions() override {}
     void ShowWinningPatterns() override {}
@@ -45,6 +49,7 @@ private:
     TextPrinter& printer_;
     MessageBoxes& boxes_;
     MainGame* game_ = nullptr;
+    std::optional<MaintenanceServices> maintenance_;
     std::unique_ptr<TfrmDebug> debugWindow_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,44 @@ public:
     virtual bool IsOrdinaryFile(const std::string& path) const = 0;
     // The whole content of the ordinary file; nothing when it cannot be read.
     virtual std::optional<std::string> ReadOrdinaryFile(const std::string& path) const = 0;
+};
+
+// A file opened for reading only, read from its start in blocks.
+class FileReader {
+public:
+    virtual ~FileReader() = default;
+    // Up to size bytes into buffer: how many were read, 0 at the end, -1 on failure with
+    // error set to the system's description.
+    virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
+    // The file's execute permissions, the only ones a copy takes over.
+    virtual unsigned ExecutePermissions() const = 0;
+};
+
+// A new content for a file, written beside it and put in its place only by Commit. Dropped
+// without a successful Commit it leaves the file, or its absence, as it was.
+class FileReplacement {
+public:
+    virtual ~FileReplacement() = default;
+    // All size bytes, or false with error set (a full disk included).
+    virtual bool Write(const char* data, std::size_t size, std::string& error) = 0;
+    // Everything on the disk and the new file in the place of the old one.
+    virtual bool Commit(std::string& error) = 0;
+};
+
+// The file operations of the installation and copy windows on top of the reads. Failures
+// carry the system's description of what went wrong.
+class WritableFileSystem : public FileSystem {
+public:
+    virtual bool IsExistingDirectory(const std::string& path) const = 0;
+    // Both name one existing file, however they are spelt (links included).
+    virtual bool IsSameFile(const std::string& first, const std::string& second) const = 0;
+    // One directory whose parent exists.
+    virtual bool MakeDirectory(const std::string& path, std::string& error) = 0;
+    virtual std::unique_ptr<FileReader> OpenForReading(const std::string& path,
+                                                       std::string& error) = 0;
+    // A replacement for path whose file gets the given execute permissions.
+    virtual std::unique_ptr<FileReplacement>
+    CreateReplacement(const std::string& path, unsigned executePermissions, std::string& error) = 0;
 };
 
 } // namespace qubrixel

@@ -1,13 +1,113 @@
 // SPDX-License-Identifier: MIT
 #include "qt/PosixFileSystem.h"
 
+#include "platform/FileNames.h"
+
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qubrixel {
+namespace {
+
+std::string SystemError(int code) {
+    return std::strerror(code);
+}
+
+class PosixReader : public FileReader {
+public:
+    PosixReader(int fd, mode_t mode) : fd_(fd), mode_(mode) {}
+    ~PosixReader() override { ::close(fd_); }
+    PosixReader(const PosixReader&) = delete;
+    PosixReader& operator=(const PosixReader&) = delete;
+
+    std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
+        for (;;) {
+            const ssize_t count = ::read(fd_, buffer, size);
+            if (count >= 0) {
+                return count;
+            }
+            if (errno != EINTR) {
+                error = SystemError(errno);
+                return -1;
+            }
+        }
+    }
+    unsigned ExecutePermissions() const override { return mode_ & 0111u; }
+
+private:
+    int fd_;
+    mode_t mode_;
+};
+
+class PosixReplacement : public FileReplacement {
+public:
+    PosixReplacement(int fd, std::string temporary, std::string target)
+        : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+    ~PosixReplacement() override {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!committed_) {
+            ::unlink(temporary_.c_str());
+        }
+    }
+    PosixReplacement(const PosixReplacement&) = delete;
+    PosixReplacement& operator=(const PosixReplacement&) = delete;
+
+    bool Write(const char* data, std::size_t size, std::string& error) override {
+        while (size > 0) {
+            const ssize_t count = ::write(fd_, data, size);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                error = SystemError(count < 0 ? errno : ENOSPC);
+                return false;
+            }
+            data += count;
+            size -= static_cast<std::size_t>(count);
+        }
+        return true;
+    }
+
+    bool Commit(std::string& error) override {
+        // A full disk may only show when the data reach it, so flush before the rename.
+        if (::fsync(fd_) != 0 && errno != EINVAL) {
+            error = SystemError(errno);
+            return false;
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            error = SystemError(errno);
+            return false;
+        }
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+            error = SystemError(errno);
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+
+private:
+    int fd_;
+    std::string temporary_;
+    std::string target_;
+    bool committed_ = false;
+};
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
 
 bool PosixFileSystem::IsOrdinaryFile(const std::string& path) const {
     struct stat info {};
@@ -53,6 +153,64 @@ int OpenOrdinaryFile(const std::string& path) {
     // Reads of an ordinary file never wait anyway; blocking reads keep stdio simple.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool PosixFileSystem::IsExistingDirectory(const std::string& path) const {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool PosixFileSystem::IsSameFile(const std::string& first, const std::string& second) const {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool PosixFileSystem::MakeDirectory(const std::string& path, std::string& error) {
+    if (::mkdir(path.c_str(), 0777) != 0) {
+        error = SystemError(errno);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<FileReader> PosixFileSystem::OpenForReading(const std::string& path,
+                                                            std::string& error) {
+    const int fd = OpenOrdinaryFile(path);
+    if (fd < 0) {
+        error = SystemError(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = SystemError(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixReader>(fd, info.st_mode);
+}
+
+std::unique_ptr<FileReplacement> PosixFileSystem::CreateReplacement(const std::string& path,
+                                                                    unsigned executePermissions,
+                                                                    std::string& error) {
+    const std::string name = FileNamePart(path, PathStyle::Posix);
+    if (name.empty()) {
+        error = SystemError(EISDIR);
+        return nullptr;
+    }
+    std::string temporary = DirectoryPart(path, PathStyle::Posix) + "." + name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError(errno);
+        return nullptr;
+    }
+    // As a new file would be made, plus the source's execute bits. Media without Unix
+    // permissions refuse the change; the copy is still good there.
+    const mode_t mode = static_cast<mode_t>((0666u | (executePermissions & 0111u)) &
+                                            ~static_cast<unsigned>(CurrentUmask()));
+    ::fchmod(fd, mode);
+    return std::make_unique<PosixReplacement>(fd, std::move(temporary), path);
 }
 
 } // namespace qubrixel

@@ -7,11 +7,22 @@
 
 namespace qubrixel {
 
-// The file system of the running system, through POSIX calls.
-class PosixFileSystem : public FileSystem {
+// The file system of the running system, through POSIX calls. A replacement is written to
+// a temporary file in the target's directory and renamed over the target, so a failed copy
+// never leaves a cut file.
+class PosixFileSystem : public WritableFileSystem {
 public:
     bool IsOrdinaryFile(const std::string& path) const override;
     std::optional<std::string> ReadOrdinaryFile(const std::string& path) const override;
+
+    bool IsExistingDirectory(const std::string& path) const override;
+    bool IsSameFile(const std::string& first, const std::string& second) const override;
+    bool MakeDirectory(const std::string& path, std::string& error) override;
+    std::unique_ptr<FileReader> OpenForReading(const std::string& path,
+                                               std::string& error) override;
+    std::unique_ptr<FileReplacement> CreateReplacement(const std::string& path,
+                                                       unsigned executePermissions,
+                                                       std::string& error) override;
 };
 
 // A descriptor open for reading on the ordinary file, or -1 with errno set. The open never

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "forms/Copygame.h"
+
+#include "forms/DialogParts.h"
+#include "qt/QtControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+namespace qubrixel {
+
+TfrmCopyGame::TfrmCopyGame(const MaintenanceServices& services, QWidget* parent)
+    : QDialog(parent), services_(services),
+      copyWindows_(services.time, services.files, services.boxes) {
+    setObjectName("frmCopyGame");
+    setWindowTitle("Copying game from hard disk to floppy");
+    PlaceDialog(this, 295, 224);
+
+    Label1 = MakeDialogLabel(this, "Label1", 8, 4, "The following files");
+    editFileName1 = MakeDialogEdit(this, "editFileName1", 8, 24, 277, 21, true);
+    editFileName2 = MakeDialogEdit(this, "editFileName2", 8, 52, 277, 21, true);
+    Label4 = MakeDialogLabel(this, "Label4", 8, 88, "in directory");
+    editPath = MakeDialogEdit(this, "editPath", 8, 108, 277, 21, true);
+    Label3 = MakeDialogLabel(this, "Label3", 8, 152, "will be copied to floppy:");
+    editFloppy = MakeDialogEdit(this, "editFloppy", 168, 148, 73, 21, false);
+    editFloppy->setText(QString::fromStdString(DefaultFloppyText(services.drives)));
+
+    BitBtnOK = new QtButton("OK", this);
+    BitBtnOK->setObjectName("BitBtnOK");
+    BitBtnOK->setGeometry(8, 184, 69, 29);
+    BitBtnOK->setDefault(true);
+    BitBtnCancel = new QtButton("Cancel", this);
+    BitBtnCancel->setObjectName("BitBtnCancel");
+    BitBtnCancel->setGeometry(92, 184, 81, 29);
+
+    connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+        BitBtnOKClick();
+        accept();
+    });
+    connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmCopyGame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TfrmCopyGame::FormShow() {
+    names_ = CopyGameFormNames(services_.module);
+    editFileName1->setText(QString::fromStdString(names_.exeName));
+    editFileName2->setText(QString::fromStdString(names_.helpName));
+    editPath->setText(QString::fromStdString(names_.sourceDir));
+    BitBtnOK->setEnabled(true);
+    BitBtnCancel->setEnabled(true);
+    BitBtnOK->setFocus();
+}
+
+void TfrmCopyGame::BitBtnOKClick() {
+    CopyGameOK(names_, editFloppy->text().toStdString(), *BitBtnOK, *BitBtnCancel, copyWindows_);
+}
+
+} // namespace qubrixel

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "forms/Uninsgam.h"
+
+#include "forms/DialogParts.h"
+#include "qt/QtControls.h"
+#include "setup/UninstallGame.h"
+
+#include <QLabel>
+#include <QShowEvent>
+
+namespace qubrixel {
+namespace {
+
+void SetName(QLabel* label, const std::string& name) {
+    label->setText(QString::fromStdString(name));
+    label->adjustSize();
+}
+
+} // namespace
+
+TfrmUnInstallGame::TfrmUnInstallGame(const ModulePath& module, QWidget* parent)
+    : QDialog(parent), module_(module) {
+    setObjectName("frmUnInstallGame");
+    setWindowTitle("Instruction for removing program");
+    PlaceDialog(this, 397, 264);
+
+    Label1 = MakeDialogLabel(this, "Label1", 8, 12,
+                             "To remove this program you must delete the following files");
+    Label1->setGeometry(8, 12, 381, 16);
+    lblFilenameExe = MakeDialogLabel(this, "lblFilenameExe", 32, 40, "lblFilenameExe");
+    lblFilenameIni = MakeDialogLabel(this, "lblFilenameIni", 32, 60, "lblFilenameIni");
+    lblFilenameHlp = MakeDialogLabel(this, "lblFilenameHlp", 32, 80, "lblFilenameHlp");
+    lblFilenameGid = MakeDialogLabel(this, "lblFilenameGid", 32, 100, "lblFilenameGid");
+    Label3 = MakeDialogLabel(this, "Label3", 148, 100,
+                             "(this hidden file may have been created by the Help system)");
+    Label3->setWordWrap(true);
+    Label3->setGeometry(148, 100, 217, 37);
+    Label2 = MakeDialogLabel(this, "Label2", 8, 164, "from the following directory");
+    lblPath = MakeDialogLabel(this, "lblPath", 32, 192, "lblPath");
+
+    BitBtnOK = new QtButton("OK", this);
+    BitBtnOK->setObjectName("BitBtnOK");
+    BitBtnOK->setGeometry(16, 220, 81, 33);
+    BitBtnOK->setDefault(true);
+    connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmUnInstallGame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TfrmUnInstallGame::FormShow() {
+    const RemovalList list = UninstallFormNames(module_);
+    SetName(lblPath, list.directory);
+    SetName(lblFilenameExe, list.exeName);
+    SetName(lblFilenameHlp, list.hlpName);
+    SetName(lblFilenameIni, list.iniName);
+    SetName(lblFilenameGid, list.gidName);
+}
+
+} // namespace qubrixel

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace qubrixel {
+
+class ModulePath;
+class QtButton;
+
+// Tells the user which files to delete by hand, and where; it deletes nothing itself.
+class TfrmUnInstallGame : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmUnInstallGame(const ModulePath& module, QWidget* parent = nullptr);
+
+    void FormShow();
+
+    QLabel* Label1;
+    QLabel* lblFilenameExe;
+    QLabel* lblFilenameIni;
+    QLabel* lblFilenameHlp;
+    QLabel* lblFilenameGid;
+    QLabel* Label3;
+    QLabel* Label2;
+    QLabel* lblPath;
+    QtButton* BitBtnOK;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const ModulePath& module_;
+};
+
+} // namespace qubrixel

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "setup/CopyGame.h"
+
+#include "platform/Controls.h"
+#include "platform/DriveMap.h"
+#include "platform/ProgramPath.h"
+#include "setup/CopyFile.h"
+
+namespace qubrixel {
+
+CopyGameNames CopyGameFormNames(const ModulePath& module, PathStyle style) {
+    const std::string programPath = ProgramPath(module);
+    CopyGameNames names;
+    names.exeName = FileNamePart(programPath, style);
+    names.helpName = CutText(ChangeExtension(names.exeName, ".HLP", style));
+    names.sourceDir = DirectoryPart(programPath, style);
+    return names;
+}
+
+std::string DefaultFloppyText(const DriveMap& drives, PathStyle style) {
+    return style == PathStyle::Windows ? "A:" : CutText(drives.FloppyDirectory());
+}
+
+void CopyGameOK(const CopyGameNames& names, const std::string& floppy, Control& BitBtnOK,
+                Control& BitBtnCancel, CopyWindows& copyWindows) {
+    BitBtnOK.SetEnabled(false);
+    BitBtnCancel.SetEnabled(false);
+    const auto window = copyWindows.OpenCopyWindow();
+    window->Copy_File(names.sourceDir + names.exeName, floppy + names.exeName);
+    window->Copy_File(names.sourceDir + names.helpName, floppy + names.helpName);
+}
+
+} // namespace qubrixel

@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: MIT
+// The installation, copy and removal windows over real files in a temporary directory.
+#include "forms/Copyfile.h"
+#include "forms/Copygame.h"
+#include "forms/FormWindows.h"
+#include "forms/Instgame.h"
+#include "forms/Uninsgam.h"
+
+#include "game/TimeBase.h"
+#include "platform/TextPrinter.h"
+#include "qt/PosixFileSystem.h"
+#include "qt/QtControls.h"
+#include "qt/XdgProgramManager.h"
+#include "support/FakeDisk.h"
+#include "support/FakeModulePath.h"
+#include "support/FakeStartup.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TempDir.h"
+#include "support/VirtualTime.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qubrixel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qubrixel::testing;
+
+// The drive of a path by its start, "D" for the rest.
+struct PrefixDrives : DriveMap {
+    std::vector<std::pair<std::string, std::string>> drives;
+    std::string floppy;
+    std::string DriveOf(const std::string& path) const override {
+        for (const auto& [prefix, drive] : drives) {
+            if (path.starts_with(prefix)) {
+                return drive;
+            }
+        }
+        return "D";
+    }
+    std::string FloppyDirectory() const override { return floppy; }
+};
+
+// A program and its help file in <tmp>/games, a floppy at <tmp>/floppy, a disk E at
+// <tmp>/e, menu directories under <tmp>/xdg.
+struct Rig {
+    TempDir dir{"maintenance"};
+    std::string root = fs::canonical(dir.Path()).string();
+    FakeModulePath module{root + "/games/qubrixel"};
+    VirtualClock clock;
+    VirtualPump pump{clock};
+    TimeBase time{clock, pump};
+    ScriptedMessageBoxes boxes;
+    PrefixDrives drives;
+    PosixFileSystem files;
+    XdgProgramManager menus{{root + "/xdg/data", root + "/xdg/config"}};
+    MaintenanceServices services{time, boxes, module, drives, files, menus};
+
+    Rig() {
+        fs::create_directories(dir / "games");
+        fs::create_directories(dir / "floppy");
+        fs::create_directories(dir / "e");
+        Write("games/qubrixel", std::string(5000, 'p'), 0755);
+        Write("games/qubrixel.HLP", "<html>help</html>", 0644);
+        drives.drives = {{root + "/games", "D"}, {root + "/floppy", "A"}, {root + "/e", "E"}};
+        drives.floppy = root + "/floppy/";
+    }
+    void Write(const std::string& name, const std::string& content, mode_t mode) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        ::chmod((dir / name).c_str(), mode);
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& b : boxes.shown) {
+            texts.push_back(b.caption + ": " + b.text);
+        }
+        return texts;
+    }
+};
+
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+TEST(CopyFileWindow, ShowsBothPathsWaitsTwoSecondsAndCopies) {
+    Rig rig;
+    TfrmCopyFile window(rig.time, rig.files, rig.boxes);
+    EXPECT_EQ(window.windowTitle(), "Copying File");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowSystemMenuHint);
+    window.show();
+    const std::string source = rig.root + "/games/qubrixel";
+    const std::string target = rig.root + "/floppy/qubrixel";
+    const double before = rig.clock.Elapsed();
+    EXPECT_EQ(window.Copy_File(source, target), CopyOutcome::Copied);
+    EXPECT_GE(rig.clock.Elapsed() - before, 1.5);
+    EXPECT_EQ(Text(window.editSource), source);
+    EXPECT_EQ(Text(window.editDestination), target);
+    EXPECT_FALSE(window.editSource->isEnabled() || window.editDestination->isEnabled());
+    EXPECT_EQ(FileBytes(target), std::string(5000, 'p'));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    // The user cannot close it.
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(CopyFileWindow, AReadOnlySourceCopiesAndAFileIsNeverCopiedOntoItself) {
+    Rig rig;
+    ::chmod((rig.dir / "games/qubrixel").c_str(), 0555);
+    TfrmCopyFile window(rig.time, rig.files, rig.boxes);
+    EXPECT_EQ(window.Copy_File(rig.root + "/games/qubrixel", rig.root + "/e/qubrixel"),
+              CopyOutcome::Copied);
+    EXPECT_EQ(FileBytes(rig.dir / "e/qubrixel"), std::string(5000, 'p'));
+
+    // An empty floppy prefix lands in the working directory, here the program's own.
+    const fs::path previous = fs::current_path();
+    fs::current_path(rig.dir / "games");
+    const CopyOutcome outcome = window.Copy_File(rig.root + "/games/qubrixel", "qubrixel");
+    const CopyOutcome other = window.Copy_File(rig.root + "/games/qubrixel.HLP",
+                                               rig.root + "/games/../games/./qubrixel.HLP");
+    fs::current_path(previous);
+    EXPECT_EQ(outcome, CopyOutcome::Failed);
+    EXPECT_EQ(other, CopyOutcome::Failed);
+    EXPECT_EQ(rig.Texts(), (std::vector<std::string>{
+                               "Error: Copy error: \"qubrixel\" is the source file itself",
+                               "Error: Copy error: \"" + rig.root +
+                                   "/games/../games/./qubrixel.HLP\" is the source file itself"}));
+    EXPECT_EQ(FileBytes(rig.dir / "games/qubrixel"), std::string(5000, 'p'));
+    EXPECT_EQ(FileBytes(rig.dir / "games/qubrixel.HLP"), "<html>help</html>");
+}
+
+TEST(CopyGameWindow, ShowsTheNamesAndCopiesBothBehindTheTypedPrefix) {
+    Rig rig;
+    TfrmCopyGame dialog(rig.services);
+    EXPECT_EQ(dialog.windowTitle(), "Copying game from hard disk to floppy");
+    dialog.show();
+    EXPECT_EQ(Text(dialog.editFileName1), "qubrixel");
+    EXPECT_EQ(Text(dialog.editFileName2), "qubrixel.HLP");
+    EXPECT_EQ(Text(dialog.editPath), rig.root + "/games/");
+    EXPECT_EQ(Text(dialog.editFloppy), rig.root + "/floppy/");
+    EXPECT_TRUE(dialog.editFloppy->isEnabled() && !dialog.editFloppy->isReadOnly());
+    EXPECT_TRUE(dialog.BitBtnOK->isEnabled() && dialog.BitBtnCancel->isEnabled());
+
+    dialog.BitBtnOKClick();
+    EXPECT_FALSE(dialog.BitBtnOK->isEnabled() || dialog.BitBtnCancel->isEnabled());
+    EXPECT_TRUE(rig.boxes.shown.empty());
+    EXPECT_EQ(FileBytes(rig.dir / "floppy/qubrixel"), std::string(5000, 'p'));
+    EXPECT_EQ(FileBytes(rig.dir / "floppy/qubrixel.HLP"), "<html>help</html>");
+    struct stat info {};
+    ::stat((rig.dir / "floppy/qubrixel").c_str(), &info);
+    EXPECT_TRUE(info.st_mode & S_IXUSR) << "the copied program still runs";
+
+    // No separator is added to what the user typed.
+    dialog.FormShow();
+    dialog.editFloppy->setText(QString::fromStdString(rig.root + "/floppy/old-"));
+    dialog.BitBtnOKClick();
+    EXPECT_TRUE(fs::exists(rig.dir / "floppy/old-qubrixel"));
+    EXPECT_TRUE(fs::exists(rig.dir / "floppy/old-qubrixel.HLP"));
+}
+
+TEST(CopyGameWindow, ExistingCopiesAreAskedForOneByOneAndAMissingHelpIsReported) {
+    Rig rig;
+    rig.Write("floppy/qubrixel", "old program", 0755);
+    rig.Write("floppy/qubrixel.HLP", "old help", 0644);
+    TfrmCopyGame dialog(rig.services);
+    dialog.show();
+    rig.boxes.answers = {false, true};
+    dialog.BitBtnOKClick();
+    EXPECT_EQ(
+        rig.Texts(),
+        (std::vector<std::string>{
+            "Confirm: File \"" + rig.root + "/floppy/qubrixel\" already exists.  Replace?",
+            "Confirm: File \"" + rig.root + "/floppy/qubrixel.HLP\" already exists.  Replace?"}));
+    EXPECT_EQ(FileBytes(rig.dir / "floppy/qubrixel"), "old program");
+    EXPECT_EQ(FileBytes(rig.dir / "floppy/qubrixel.HLP"), "<html>help</html>");
+
+    Rig missing;
+    fs::remove(missing.dir / "games/qubrixel.HLP");
+    TfrmCopyGame second(missing.services);
+    second.show();
+    second.BitBtnOKClick();
+    EXPECT_EQ(missing.Texts(), std::vector<std::string>{"Error: File \"" + missing.root +
+                                                        "/games/qubrixel.HLP\" does not exist"});
+    EXPECT_TRUE(fs::exists(missing.dir / "floppy/qubrixel"));
+}
+
+TEST(InstallGameWindow, OpensWithItsDefaultsAndTheFocusOnThePath) {
+    Rig rig;
+    TfrmInstallGame dialog(rig.services);
+    EXPECT_EQ(dialog.windowTitle(), "Install game on another disk/directory");
+    dialog.show();
+    EXPECT_EQ(Text(dialog.editFileName1), rig.root + "/games/qubrixel");
+    EXPECT_EQ(Text(dialog.editFileName2), rig.root + "/games/qubrixel.HLP");
+    EXPECT_EQ(Text(dialog.editPath), QDir::homePath().toStdString() + "/qubrixel/");
+    EXPECT_TRUE(dialog.chkboxCreateGroup->isChecked());
+    EXPECT_EQ(Text(dialog.editGroupName), "Qubrixel");
+    EXPECT_EQ(dialog.focusWidget(), dialog.editPath);
+    EXPECT_FALSE(dialog.editFileName1->isEnabled());
+    EXPECT_EQ(dialog.Label3->text().toStdString(),
+              "NOTE: After the files are installed this program will terminate.  You should then "
+              "restart the program from the hard disk.");
+}
+
+TEST(InstallGameWindow, InstallsMakesTheMenuEntriesAndEndsTheProgram) {
+    Rig rig;
+    TfrmInstallGame dialog(rig.services);
+    dialog.show();
+    dialog.editPath->setText(QString::fromStdString(rig.root + "/e/games/qubrixel"));
+    dialog.BitBtnOKClick();
+    EXPECT_TRUE(rig.boxes.shown.empty()) << rig.Texts()[0];
+    EXPECT_FALSE(dialog.BitBtnOK->isEnabled() || dialog.BitBtnCancel->isEnabled());
+    EXPECT_EQ(FileBytes(rig.dir / "e/games/qubrixel/qubrixel"), std::string(5000, 'p'));
+    EXPECT_EQ(FileBytes(rig.dir / "e/games/qubrixel/qubrixel.HLP"), "<html>help</html>");
+    const fs::path item =
+        rig.dir / "xdg/data/applications" / XdgProgramManager::ItemFileName("Qubrixel", "Qubrixel");
+    EXPECT_NE(FileBytes(item).find("Exec=\"" + rig.root + "/e/games/qubrixel/qubrixel\""),
+              std::string::npos);
+    EXPECT_TRUE(rig.pump.QuitRequested());
+}
+
+TEST(InstallGameWindow, MenuFailuresShowTheirBoxesAndTheProgramGoesOn) {
+    const struct {
+        const char* group;
+        bool writable;
+        std::string box;
+    } cases[] = {
+        {"Qubrixel", false, "Program Manager not responding"},
+        {"Board \"games\"", true, "Cannot create Program Group \"Board \"games\"\""},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        if (!c.writable) {
+            std::ofstream(rig.dir / "xdg") << "a file where the menus should go";
+        }
+        TfrmInstallGame dialog(rig.services);
+        dialog.show();
+        dialog.editPath->setText(QString::fromStdString(rig.root + "/e/q/"));
+        dialog.editGroupName->setText(c.group);
+        dialog.BitBtnOKClick();
+        EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Error: " + c.box});
+        EXPECT_FALSE(rig.pump.QuitRequested());
+        EXPECT_TRUE(fs::exists(rig.dir / "e/q/qubrixel")) << "the copies stay";
+        std::error_code error;
+        EXPECT_FALSE(fs::exists(rig.dir / "xdg/data/applications", error) &&
+                     !fs::is_empty(rig.dir / "xdg/data/applications"))
+            << "no entry written";
+    }
+}
+
+TEST(UnInstallGameWindow, ListsTheFourNamesInOrderAndTheDirectory) {
+    FakeModulePath module("/home/player/qubrixel/qubrixel");
+    TfrmUnInstallGame dialog(module);
+    EXPECT_EQ(dialog.windowTitle(), "Instruction for removing program");
+    dialog.show();
+    const std::vector<std::pair<QLabel*, std::string>> names = {
+        {dialog.lblFilenameExe, "qubrixel"},
+        {dialog.lblFilenameIni, "qubrixel.INI"},
+        {dialog.lblFilenameHlp, "qubrixel.HLP"},
+        {dialog.lblFilenameGid, "qubrixel.GID"},
+    };
+    int top = 0;
+    for (const auto& [label, name] : names) {
+        EXPECT_EQ(label->text().toStdString(), name);
+        EXPECT_GT(label->y(), top) << name;
+        top = label->y();
+    }
+    EXPECT_EQ(dialog.Label3->text().toStdString(),
+              "(this hidden file may have been created by the Help system)");
+    EXPECT_EQ(dialog.Label3->y(), dialog.lblFilenameGid->y());
+    EXPECT_EQ(dialog.lblPath->text().toStdString(), "/home/player/qubrixel/");
+}
+
+struct NoPrinter : TextPrinter {
+    PrintResult PrintLines(const std::vector<std::string>&, const PrintFont&) override {
+        return PrintResult::Printed;
+    }
+};
+
+TEST(MaintenanceWindows, TheMenuCommandsOpenTheirDialogsModally) {
+    Rig rig;
+    NoPrinter printer;
+    FormWindows windows(printer, rig.boxes);
+    windows.AttachMaintenance(rig.services);
+    std::vector<std::string> titles;
+    const auto closeNext = [&] {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                titles.push_back(modal->windowTitle().toStdString());
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+    };
+    closeNext();
+    windows.ShowInstallGame();
+    closeNext();
+    windows.ShowCopyGame();
+    closeNext();
+    windows.ShowUninstallGame();
+    EXPECT_EQ(titles, (std::vector<std::string>{"Install game on another disk/directory",
+                                                "Copying game from hard disk to floppy",
+                                                "Instruction for removing program"}));
+    EXPECT_TRUE(rig.boxes.shown.empty());
+    EXPECT_FALSE(fs::exists(rig.dir / "floppy/qubrixel")) << "cancel copies nothing";
+}
+
+} // namespace
+} // namespace qubrixel

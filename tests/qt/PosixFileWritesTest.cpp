@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "qt/PosixFileSystem.h"
+
+#include "support/SmallTmpfs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
+namespace qubrixel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qubrixel::testing;
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadAll(WritableFileSystem& files, const std::string& path) {
+    std::string error;
+    auto reader = files.OpenForReading(path, error);
+    EXPECT_TRUE(reader) << error;
+    std::string content;
+    char buffer[100];
+    for (std::ptrdiff_t n; reader && (n = reader->Read(buffer, sizeof buffer, error)) > 0;) {
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    return content;
+}
+
+unsigned Mode(const fs::path& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 07777u;
+}
+
+TEST(PosixFileWrites, EverySpellingOfAFileIsTheSameFile) {
+    TempDir dir("same");
+    fs::create_directory(dir / "games");
+    WriteBytes(dir / "games/qubrixel", "program");
+    WriteBytes(dir / "games/other", "other");
+    fs::create_symlink(dir / "games", dir / "link");
+    fs::create_hard_link(dir / "games/qubrixel", dir / "hard");
+    PosixFileSystem files;
+    const std::string program = (dir / "games/qubrixel").string();
+    for (const char* spelling : {"games/./qubrixel", "games//qubrixel", "link/qubrixel",
+                                 "link/../games/qubrixel", "hard"}) {
+        EXPECT_TRUE(files.IsSameFile(program, (dir / spelling).string())) << spelling;
+    }
+    EXPECT_FALSE(files.IsSameFile(program, (dir / "games/other").string()));
+    EXPECT_FALSE(files.IsSameFile(program, (dir / "games/missing").string()));
+    EXPECT_TRUE(files.IsOrdinaryFile(program));
+    EXPECT_FALSE(files.IsOrdinaryFile((dir / "games").string()));
+    EXPECT_TRUE(files.IsExistingDirectory((dir / "link").string()));
+    EXPECT_FALSE(files.IsExistingDirectory(program));
+}
+
+TEST(PosixFileWrites, AReadOnlySourceIsRead) {
+    TempDir dir("readonly");
+    WriteBytes(dir / "qubrixel", "program");
+    fs::permissions(dir / "qubrixel", fs::perms::owner_read | fs::perms::group_read);
+    PosixFileSystem files;
+    EXPECT_EQ(ReadAll(files, (dir / "qubrixel").string()), "program");
+
+    // Root writes any file whatever its bits; a read-only medium stops root too.
+    SmallTmpfs medium(dir / "medium", "64k");
+    if (!medium.Mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs here; read-only medium not tried";
+    }
+    WriteBytes(medium.Path() / "qubrixel", "on the medium");
+    ASSERT_TRUE(medium.MakeReadOnly());
+    EXPECT_EQ(ReadAll(files, (medium.Path() / "qubrixel").string()), "on the medium");
+}
+
+TEST(PosixFileWrites, AReplacementAppearsOnlyWhenCommitted) {
+    TempDir dir("replace");
+    WriteBytes(dir / "qubrixel", "older copy");
+    PosixFileSystem files;
+    const std::string target = (dir / "qubrixel").string();
+    std::string error;
+    {
+        auto dropped = files.CreateReplacement(target, 0, error);
+        ASSERT_TRUE(dropped) << error;
+        ASSERT_TRUE(dropped->Write("half", 4, error));
+    }
+    EXPECT_EQ(FileBytes(dir / "qubrixel"), "older copy");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"qubrixel"}) << "no temporary file left";
+
+    auto kept = files.CreateReplacement(target, 0, error);
+    ASSERT_TRUE(kept && kept->Write("new copy", 8, error) && kept->Commit(error)) << error;
+    kept.reset();
+    EXPECT_EQ(FileBytes(dir / "qubrixel"), "new copy");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"qubrixel"});
+}
+
+TEST(PosixFileWrites, TheCopyTakesTheExecuteBitsAndOnlyThose) {
+    TempDir dir("modes");
+    const mode_t mask = ::umask(022);
+    const struct {
+        unsigned source;
+        unsigned copy;
+    } cases[] = {{0755, 0755}, {04755, 0755}, {0700, 0744}, {0444, 0644}, {0600, 0644}};
+    PosixFileSystem files;
+    for (const auto& c : cases) {
+        const fs::path source = dir / "source";
+        fs::remove(source);
+        WriteBytes(source, "x");
+        ::chmod(source.c_str(), c.source);
+        std::string error;
+        auto reader = files.OpenForReading(source.string(), error);
+        ASSERT_TRUE(reader) << error;
+        auto writer =
+            files.CreateReplacement((dir / "copy").string(), reader->ExecutePermissions(), error);
+        ASSERT_TRUE(writer && writer->Commit(error)) << error;
+        EXPECT_EQ(Mode(dir / "copy"), c.copy) << std::oct << c.source;
+    }
+    ::umask(mask);
+}
+
+TEST(PosixFileWrites, AFullDeviceFailsTheWriteAndKeepsTheOlderCopy) {
+    TempDir dir("full");
+    SmallTmpfs disk(dir / "floppy", "64k");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here; the fake file system covers a full disk";
+    }
+    WriteBytes(disk.Path() / "qubrixel", "older copy");
+    PosixFileSystem files;
+    std::string error;
+    auto writer = files.CreateReplacement((disk.Path() / "qubrixel").string(), 0111, error);
+    ASSERT_TRUE(writer) << error;
+    const std::string block(2048, 'x');
+    bool written = true;
+    for (int i = 0; i < 100 && written; ++i) {
+        written = writer->Write(block.data(), block.size(), error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "No space left on device");
+    writer.reset();
+    EXPECT_EQ(FileBytes(disk.Path() / "qubrixel"), "older copy");
+    EXPECT_EQ(fs::directory_iterator(disk.Path())->path().filename(), "qubrixel");
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(PosixFileWrites, FailuresCarryTheSystemsText) {
+    TempDir dir("fail");
+    PosixFileSystem files;
+    std::string error;
+    EXPECT_FALSE(files.MakeDirectory((dir / "no/such").string(), error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_FALSE(files.OpenForReading((dir / "missing").string(), error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_FALSE(files.CreateReplacement((dir / "no/such/file").string(), 0, error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_TRUE(files.MakeDirectory((dir / "made").string(), error));
+    EXPECT_TRUE(fs::is_directory(dir / "made"));
+}
+
+} // namespace
+} // namespace qubrixel

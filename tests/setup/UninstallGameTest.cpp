@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "setup/UninstallGame.h"
+
+#include "support/FakeModulePath.h"
+
+#include <gtest/gtest.h>
+
+namespace qubrixel {
+namespace {
+
+TEST(UninstallGame, ListsTheFourNamesOfTheStemAndTheDirectory) {
+    const struct {
+        const char* path;
+        PathStyle style;
+        RemovalList list;
+    } cases[] = {
+        {"C:\\QUBRIXEL\\QUBRIXEL.EXE",
+         PathStyle::Windows,
+         {"QUBRIXEL.EXE", "QUBRIXEL.INI", "QUBRIXEL.HLP", "QUBRIXEL.GID", "C:\\QUBRIXEL\\"}},
+        {"/home/player/qubrixel/qubrixel",
+         PathStyle::Posix,
+         {"qubrixel", "qubrixel.INI", "qubrixel.HLP", "qubrixel.GID", "/home/player/qubrixel/"}},
+        {"/opt/v1.2/qubrixel",
+         PathStyle::Posix,
+         {"qubrixel", "qubrixel.INI", "qubrixel.HLP", "qubrixel.GID", "/opt/v1.2/"}},
+    };
+    for (const auto& c : cases) {
+        const testing::FakeModulePath module(c.path);
+        const RemovalList list = UninstallFormNames(module, c.style);
+        EXPECT_EQ(list.exeName, c.list.exeName) << c.path;
+        EXPECT_EQ(list.iniName, c.list.iniName) << c.path;
+        EXPECT_EQ(list.hlpName, c.list.hlpName) << c.path;
+        EXPECT_EQ(list.gidName, c.list.gidName) << c.path;
+        EXPECT_EQ(list.directory, c.list.directory) << c.path;
+    }
+}
+
+} // namespace
+} // namespace qubrixel

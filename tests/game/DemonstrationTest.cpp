@@ -102,6 +102,20 @@ TEST_F(Demonstration, ANewDemoStartedInThePauseRunsNestedAndTheOldLoopEndsAfterI
     EXPECT_EQ(GamesStarted(), 2);
 }
 
+TEST_F(Demonstration, WithDelaysStopDemoIsClosedDuringTheWinPause) {
+    bool refusedInWinPause = false;
+    rig.When([&] { return rig.State().MoveCount == 13 && !rig.State().GameInProgress; },
+             [&] {
+                 rig.pump.At(1.0, [&] { refusedInWinPause = !rig.PressStartStop(); });
+                 rig.When([&] { return BetweenGames(); }, [&] { rig.PressStartStop(); });
+             });
+    rig.PressStartStop();
+    EXPECT_TRUE(refusedInWinPause);
+    EXPECT_TRUE(rig.window.btnStartStop.enabled);
+    EXPECT_EQ(rig.Information(), " Demo stopped");
+    EXPECT_EQ(GamesStarted(), 1);
+}
+
 // Without delays nearly all of a demonstration is the pause after each win, so a click had to
 // be very lucky to find Stop Demo enabled. Now a press at any moment is taken and ends the
 // demonstration within the game it falls in.

@@ -3,6 +3,7 @@
 // Wiring only: the real platform goes into the program here.
 #include "forms/Main.h"
 #include "forms/FormWindows.h"
+#include "forms/ProgramIcon.h"
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
 #include "platform/FileNames.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         return 0; // another instance with these settings runs: silently
     }
     QCoreApplication::setApplicationName(QStringLiteral("Qubrixel"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     ArgvCommandLine commandLine(argc, argv);
     LinuxDriveMap drives;
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     SoundPlayback sound(settings.Parameters, player, beep, files, boxes, random);
     QtTextPrinter printer;
     TimeBase time(clock, pump);
-    FormWindows windows(printer, boxes);
+    FormWindows windows(printer, boxes, module);
     XdgProgramManager programManager(XdgLocationsFromEnvironment());
     windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
 
@@ -73,5 +75,7 @@ int main(int argc, char** argv) {
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});
     windows.Attach(form1.Game());
     form1.show();
-    return pump.Exec();
+    const int result = pump.Exec();
+    windows.Detach();
+    return result;
 }

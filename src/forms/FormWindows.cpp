@@ -1,18 +1,78 @@
 // SPDX-License-Identifier: MIT
 #include "forms/FormWindows.h"
 
+#include "forms/About.h"
 #include "forms/Copygame.h"
 #include "forms/Debug.h"
+#include "forms/Help.h"
 #include "forms/Instgame.h"
+#include "forms/Scrnsav.h"
 #include "forms/Uninsgam.h"
+#include "forms/Winpatrn.h"
 #include "game/MainGame.h"
+#include "platform/FileNames.h"
+#include "platform/ProgramPath.h"
 
 namespace qubrixel {
 
-FormWindows::FormWindows(TextPrinter& printer, MessageBoxes& boxes)
-    : printer_(printer), boxes_(boxes) {}
+FormWindows::FormWindows(TextPrinter& printer, MessageBoxes& boxes, const ModulePath& module)
+    : printer_(printer), boxes_(boxes), module_(module) {}
 
-FormWindows::~FormWindows() = default;
+FormWindows::~FormWindows() {
+    Detach();
+}
+
+void FormWindows::Attach(MainGame& game) {
+    game_ = &game;
+    screenSaver_ = std::make_unique<TfrmScrnSav>(game.ScreenSaverRules());
+}
+
+void FormWindows::Detach() {
+    screenSaver_.reset();
+    aboutSplash_.reset();
+    game_ = nullptr;
+}
+
+void FormWindows::ShowInstructions(const std::string& helpFileName) {
+    if (!helpWindow_) {
+        helpWindow_ = std::make_unique<THelpWindow>(DirectoryPart(ProgramPath(module_)));
+    }
+    helpWindow_->ShowContents(helpFileName);
+}
+
+void FormWindows::ShowWinningPatterns() {
+    if (game_ == nullptr) {
+        return;
+    }
+    TfrmWinningPatterns window(game_->WinningPatternsRules());
+    window.exec();
+}
+
+void FormWindows::ShowAbout() {
+    TfrmAboutBox box;
+    box.exec();
+}
+
+void FormWindows::ShowAboutSplash() {
+    aboutSplash_ = std::make_unique<TfrmAboutBox>();
+    aboutSplash_->show();
+}
+
+void FormWindows::FreeAboutSplash() {
+    aboutSplash_.reset();
+}
+
+void FormWindows::ShowScreenSaver() {
+    if (screenSaver_) {
+        screenSaver_->ShowScreenSaver();
+    }
+}
+
+void FormWindows::StepScreenSaver() {
+    if (screenSaver_) {
+        screenSaver_->StepScreenSaver();
+    }
+}
 
 void FormWindows::ShowInstallGame() {
     if (maintenance_) {

@@ -12,18 +12,25 @@ namespace qubrixel {
 
 class MainGame;
 class MessageBoxes;
+class ModulePath;
 class TextPrinter;
+class TfrmAboutBox;
 class TfrmDebug;
+class TfrmScrnSav;
+class THelpWindow;
 
 // The other windows of the program, carried out as forms. A window that does not exist
 // yet leaves its call without effect.
 class FormWindows : public OtherWindows {
 public:
-    FormWindows(TextPrinter& printer, MessageBoxes& boxes);
+    FormWindows(TextPrinter& printer, MessageBoxes& boxes, const ModulePath& module);
     ~FormWindows() override;
 
-    // The rules behind the main window, which the other windows act on.
-    void Attach(MainGame& game) { game_ = &game; }
+    // The rules behind the main window, which the other windows act on; the screen saver's
+    // window is created here, hidden, and kept.
+    void Attach(MainGame& game);
+    // Frees the windows that act on the rules, before the rules go.
+    void Detach();
     // What the installation, copy and removal windows work with.
     void AttachMaintenance(const MaintenanceServices& services) { maintenance_.emplace(services); }
 
@@ -31,26 +38,33 @@ public:
     void ShowUninstallGame() override;
     void ShowCopyGame() override;
     void ShowParameters() override {}
-    void ShowInstructions() override {}
-    void ShowWinningPatterns() override {}
-    void ShowAbout() override {}
-    void ShowAboutSplash() override {}
-    void FreeAboutSplash() override {}
-    void ShowScreenSaver() override {}
-    void StepScreenSaver() override {}
+    void ShowInstructions(const std::string& helpFileName) override;
+    void ShowWinningPatterns() override;
+    void ShowAbout() override;
+    void ShowAboutSplash() override;
+    void FreeAboutSplash() override;
+    void ShowScreenSaver() override;
+    void StepScreenSaver() override;
 
     void OpenDebugWindow() override;
     void FreeDebugWindow() override;
     void ClearDebugTrace() override;
     void DebugTrace(const std::string& line) override;
     TfrmDebug* DebugWindow() const { return debugWindow_.get(); }
+    TfrmScrnSav* ScreenSaverWindow() const { return screenSaver_.get(); }
+    TfrmAboutBox* AboutSplash() const { return aboutSplash_.get(); }
+    THelpWindow* HelpWindow() const { return helpWindow_.get(); }
 
 private:
     TextPrinter& printer_;
     MessageBoxes& boxes_;
+    const ModulePath& module_;
     MainGame* game_ = nullptr;
     std::optional<MaintenanceServices> maintenance_;
     std::unique_ptr<TfrmDebug> debugWindow_;
+    std::unique_ptr<TfrmScrnSav> screenSaver_;
+    std::unique_ptr<TfrmAboutBox> aboutSplash_;
+    std::unique_ptr<THelpWindow> helpWindow_;
 };
 
 } // namespace qubrixel

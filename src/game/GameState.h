@@ -18,6 +18,9 @@ struct GameState {
     bool DebugMode = false;
     bool OfferInstall = false;
     bool FirstShowDone = false;
+    // While the first-show steps run (their waits handle messages), the window's commands
+    // are ignored: a game started then would be cut by the mode switch that follows.
+    bool FirstShowRunning = false;
     bool ClosingDown = false;
 };
 

@@ -9,7 +9,10 @@
 #include "game/ModeSwitch.h"
 #include "game/OtherWindows.h"
 #include "game/ProgramLifetime.h"
+#include "game/ScreenSaver.h"
+#include "game/WinningPatterns.h"
 #include "platform/Random.h"
+#include "setup/ProgramFiles.h"
 
 #include <cmath>
 
@@ -19,7 +22,8 @@ struct MainGame::Impl {
     Impl(MainControls& controls, GameServices services)
         : context(controls, services), display(context), computer(context),
           flow(context, display, computer), timer(context, display, flow), modes(context, display),
-          lifetime(context, modes) {
+          lifetime(context, modes), saver(context.state, services.random),
+          patterns(display, context.board) {
         computer.SetChooser(RealMoveChooser(services.random));
     }
     GameContext context;
@@ -29,6 +33,11 @@ struct MainGame::Impl {
     GameTimer timer;
     ModeSwitch modes;
     ProgramLifetime lifetime;
+    ScreenSaver saver;
+    WinningPatterns patterns;
+
+    // The window's commands wait until the first-show steps are done.
+    bool Ignored() const { return context.state.FirstShowRunning; }
 };
 
 MainGame::MainGame(MainControls& controls, GameServices services)
@@ -64,10 +73,16 @@ void MainGame::Create() {
 }
 
 void MainGame::btnStartStopClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->flow.NewGameOrForfeit();
 }
 
 void MainGame::SquareClick(int cell) {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->flow.SquareClick(cell);
 }
 
@@ -80,6 +95,9 @@ void MainGame::panelSquaresMouseMove() {
 }
 
 void MainGame::FormKeyPress(char key) {
+    if (impl_->Ignored()) {
+        return;
+    }
     // Keys count only while key preview is on, that is during a human turn.
     if (!impl_->context.controls.Form1->KeyPreview()) {
         return;
@@ -90,6 +108,9 @@ void MainGame::FormKeyPress(char key) {
 }
 
 void MainGame::tabsetGameModeClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->modes.tabsetGameModeClick();
 }
 
@@ -98,42 +119,74 @@ void MainGame::ScrollBarSkillLevelChange() {
 }
 
 void MainGame::SelectModeFromMenu(int mode) {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->modes.SelectModeFromMenu(mode);
 }
 
 void MainGame::btnQuitClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->lifetime.Quit();
 }
 
 void MainGame::menuExitClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->lifetime.Quit();
 }
 
 void MainGame::menuInstallgameClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->context.services.windows.ShowInstallGame();
 }
 
 void MainGame::menuUninstallgameClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->context.services.windows.ShowUninstallGame();
 }
 
 void MainGame::menuCopygameClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->context.services.windows.ShowCopyGame();
 }
 
 void MainGame::menuChangeParametersClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->context.services.windows.ShowParameters();
 }
 
 void MainGame::menuInstructionsClick() {
-    impl_->context.services.windows.ShowInstructions();
+    if (impl_->Ignored()) {
+        return;
+    }
+    const GameServices& services = impl_->context.services;
+    // Rebuilt at every use, without a directory.
+    services.windows.ShowInstructions(HelpFileNameForViewer(services.module));
 }
 
 void MainGame::menuWinningPatternsClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->context.services.windows.ShowWinningPatterns();
 }
 
 void MainGame::menuAboutClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->context.services.windows.ShowAbout();
 }
 
@@ -142,6 +195,9 @@ void MainGame::FirstShow() {
 }
 
 void MainGame::CloseRequest() {
+    if (impl_->Ignored()) {
+        return;
+    }
     impl_->lifetime.CloseRequest();
 }
 
@@ -155,6 +211,13 @@ void MainGame::TimerTick() {
 
 void MainGame::SetMoveChooser(MoveChooser chooser) {
     impl_->computer.SetChooser(std::move(chooser));
+}
+
+ScreenSaver& MainGame::ScreenSaverRules() {
+    return impl_->saver;
+}
+WinningPatterns& MainGame::WinningPatternsRules() {
+    return impl_->patterns;
 }
 
 GameState& MainGame::State() {

@@ -18,6 +18,9 @@ namespace qubrixel {
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
+class ScreenSaver;
+class WinningPatterns;
+
 class MainGame {
 public:
     MainGame(MainControls& controls, GameServices services);
@@ -62,6 +65,10 @@ public:
     // Replaces how the computer chooses (tests); the default runs the real choice on a
     // worker thread.
     void SetMoveChooser(MoveChooser chooser);
+
+    // The rules of the screen saver and of the winning patterns viewer, for their windows.
+    ScreenSaver& ScreenSaverRules();
+    WinningPatterns& WinningPatternsRules();
 
     GameState& State();
     Board& CurrentBoard();

@@ -17,7 +17,9 @@ public:
     virtual void ShowUninstallGame() = 0;
     virtual void ShowCopyGame() = 0;
     virtual void ShowParameters() = 0;
-    virtual void ShowInstructions() = 0;
+    // The help viewer on the contents page of the named help file; a name without a
+    // directory is looked for beside the executable. A missing file changes nothing here.
+    virtual void ShowInstructions(const std::string& helpFileName) = 0;
     virtual void ShowWinningPatterns() = 0;
     virtual void ShowAbout() = 0;
 

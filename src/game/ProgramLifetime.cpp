@@ -16,9 +16,10 @@ void ProgramLifetime::SetTimer(std::unique_ptr<Timer> timer) {
 
 void ProgramLifetime::FirstShow() {
     GameState& state = g_.state;
-    if (state.FirstShowDone || state.ClosingDown) {
+    if (state.FirstShowDone || state.FirstShowRunning || state.ClosingDown) {
         return;
     }
+    state.FirstShowRunning = true;
     StartupFileChecks(g_.Startup(), g_.Maintenance(), state.DebugMode, state.OfferInstall);
     if (state.OfferInstall && g_.services.boxes.Confirm("Install on hard disk")) {
         g_.services.windows.ShowInstallGame();
@@ -26,6 +27,8 @@ void ProgramLifetime::FirstShow() {
         g_.services.time.Pump().RequestQuit();
     }
     g_.services.windows.ShowAboutSplash();
+    g_.services.time.Pause(3);
+    g_.services.windows.FreeAboutSplash();
     if (state.DebugMode) {
         g_.services.windows.OpenDebugWindow();
     }
@@ -33,6 +36,7 @@ void ProgramLifetime::FirstShow() {
     modes_.tabsetGameModeClick();
     timer_->SetEnabled(true);
     state.FirstShowDone = true;
+    state.FirstShowRunning = false;
 }
 
 void ProgramLifetime::Quit() {

@@ -58,6 +58,12 @@ public:
     virtual std::string Caption() const = 0;
 };
 
+class LabelControl : public Control {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual std::string Caption() const = 0;
+};
+
 // Setting the position fires the change handler when the position changes, as a
 // user's scroll does.
 class ScrollBarControl : public Control {

@@ -29,6 +29,14 @@ std::string QtGroupBox::Caption() const {
     return title().toStdString();
 }
 
+QtLabel::QtLabel(const QString& caption, QWidget* parent) : WidgetControl(caption, parent) {}
+void QtLabel::SetCaption(const std::string& caption) {
+    setText(QString::fromStdString(caption));
+}
+std::string QtLabel::Caption() const {
+    return text().toStdString();
+}
+
 QtScrollBar::QtScrollBar(QWidget* parent) : WidgetControl(Qt::Horizontal, parent) {
     connect(this, &QScrollBar::valueChanged, [this](int) { Q_EMIT changed(); });
 }

@@ -5,6 +5,7 @@
 #include "qt/QtDesignValues.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QObject>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +32,13 @@ public:
 class QtGroupBox : public WidgetControl<QGroupBox, GroupBoxControl> {
 public:
     QtGroupBox(const QString& caption, QWidget* parent);
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+};
+
+class QtLabel : public WidgetControl<QLabel, LabelControl> {
+public:
+    QtLabel(const QString& caption, QWidget* parent);
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
 };

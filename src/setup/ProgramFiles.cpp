@@ -10,6 +10,10 @@ std::string HelpFileName(const ModulePath& module, PathStyle style) {
     return CutText(ChangeExtension(ProgramPath(module), ".HLP", style));
 }
 
+std::string HelpFileNameForViewer(const ModulePath& module, PathStyle style) {
+    return CutText(ChangeExtension(FileNamePart(ProgramPath(module), style), ".HLP", style));
+}
+
 std::string HelpIndexFileName(const ModulePath& module, PathStyle style) {
     return CutText(ChangeExtension(ProgramPath(module), ".GID", style));
 }

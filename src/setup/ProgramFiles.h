@@ -13,6 +13,9 @@ class ModulePath;
 // The files that belong to the program, all derived from its own path and rebuilt at
 // every use, so a copy run from elsewhere uses the files beside that copy.
 std::string HelpFileName(const ModulePath& module, PathStyle style = NativePathStyle());
+// The help file as the Instructions command names it: the executable's file name with the
+// help extension and no directory, so the viewer finds it beside the executable.
+std::string HelpFileNameForViewer(const ModulePath& module, PathStyle style = NativePathStyle());
 // The help viewer's index, which the program never writes but lists for removal.
 std::string HelpIndexFileName(const ModulePath& module, PathStyle style = NativePathStyle());
 std::string SettingsFileName(const ModulePath& module, PathStyle style = NativePathStyle());

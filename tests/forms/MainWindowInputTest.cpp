@@ -203,7 +203,9 @@ TEST_F(MainWindowInputTest, QuitAndExitCloseTheWindowAndEndTheProgram) {
         EXPECT_TRUE(r.State().ClosingDown);
         EXPECT_FALSE(r.form->Game().Timer1().Enabled());
         EXPECT_TRUE(r.pump.QuitRequested());
-        EXPECT_GE(r.clock.Elapsed() - before, 0.5) << "the one-second pause comes first";
+        // Pause(1) ends at the pass that rounds to a second, 0.5 s on; the two clocks of the
+        // virtual time may differ in the last bits.
+        EXPECT_GE(r.clock.Elapsed() - before, 0.5 - 1e-6) << "the one-second pause comes first";
     }
 }
 

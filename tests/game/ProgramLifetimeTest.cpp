@@ -35,6 +35,7 @@ TEST(FirstShow, FromAFloppyTheOfferedInstallEndsTheProgramAfterTheRemainingSteps
             expected.push_back("install");
         }
         expected.push_back("splash");
+        expected.push_back("free splash");
         EXPECT_EQ(Steps(rig), expected) << accept;
         EXPECT_EQ(rig.pump.QuitRequested(), accept);
         // The rest of the steps ran either way.
@@ -53,7 +54,7 @@ TEST(FirstShow, RunsOnceAndOpensTheDebugWindowOnlyForTheSwitch) {
     rig.commandLine.SetText("one $O$ two");
     rig.game.FirstShow();
     rig.game.FirstShow();
-    EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"splash", "open debug"}));
+    EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"splash", "free splash", "open debug"}));
     EXPECT_TRUE(rig.boxes.shown.empty());
     EXPECT_TRUE(rig.State().DebugMode);
     EXPECT_FALSE(rig.pump.QuitRequested());

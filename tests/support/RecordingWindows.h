@@ -16,7 +16,10 @@ struct RecordingWindows : OtherWindows {
     void ShowUninstallGame() override { Record("uninstall"); }
     void ShowCopyGame() override { Record("copy"); }
     void ShowParameters() override { Record("parameters"); }
-    void ShowInstructions() override { Record("instructions"); }
+    void ShowInstructions(const std::string& helpFileName) override {
+        helpFiles.push_back(helpFileName);
+        Record("instructions");
+    }
     void ShowWinningPatterns() override { Record("patterns"); }
     void ShowAbout() override { Record("about"); }
     void ShowAboutSplash() override { Record("splash"); }
@@ -46,6 +49,7 @@ struct RecordingWindows : OtherWindows {
 
     std::vector<std::string> calls;
     std::vector<std::string> trace;
+    std::vector<std::string> helpFiles;
     // Runs at the start of every game (its first step clears the trace).
     std::function<void()> onClearTrace;
     // Runs at every recorded call, after it is written down.

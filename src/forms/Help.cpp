@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "forms/Help.h"
+
+#include "platform/FileNames.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace qubrixel {
+namespace {
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text,
+                        Qt::ArrowType arrow = Qt::NoArrow) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(text);
+    if (arrow != Qt::NoArrow) {
+        button->setArrowType(arrow);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    return button;
+}
+
+} // namespace
+
+THelpWindow::THelpWindow(std::string programDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window), programDirectory_(std::move(programDirectory)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Qubrixel Help"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(640, 560);
+
+    btnBack = MakeButton(this, "btnBack", QStringLiteral("Back"), Qt::LeftArrow);
+    btnForward = MakeButton(this, "btnForward", QStringLiteral("Forward"), Qt::RightArrow);
+    btnBack->setEnabled(false);
+    btnForward->setEnabled(false);
+    editSearch = new QLineEdit(this);
+    editSearch->setObjectName(QStringLiteral("editSearch"));
+    editSearch->setPlaceholderText(QStringLiteral("Search in this page"));
+    editSearch->setClearButtonEnabled(true);
+    btnFind = MakeButton(this, "btnFind", QStringLiteral("Find"));
+    lblSearchResult = new QLabel(this);
+    lblSearchResult->setObjectName(QStringLiteral("lblSearchResult"));
+
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
+    // Links are followed here, and only to pages of the help itself.
+    browser->setOpenLinks(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(btnBack);
+    bar->addWidget(btnForward);
+    bar->addSpacing(12);
+    bar->addWidget(editSearch, 1);
+    bar->addWidget(btnFind);
+    bar->addWidget(lblSearchResult);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(browser, 1);
+
+    connect(btnBack, &QToolButton::clicked, browser, &QTextBrowser::backward);
+    connect(btnForward, &QToolButton::clicked, browser, &QTextBrowser::forward);
+    connect(browser, &QTextBrowser::backwardAvailable, btnBack, &QToolButton::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, btnForward, &QToolButton::setEnabled);
+    connect(browser, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
+    connect(btnFind, &QToolButton::clicked, this, [this] { FindInPage(); });
+    connect(editSearch, &QLineEdit::returnPressed, this, [this] { FindInPage(); });
+    connect(editSearch, &QLineEdit::textChanged, lblSearchResult, &QLabel::clear);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        editSearch->setFocus();
+        editSearch->selectAll();
+    });
+    auto* findNext = new QShortcut(QKeySequence::FindNext, this);
+    connect(findNext, &QShortcut::activated, this, [this] { FindInPage(); });
+    auto* findPrevious = new QShortcut(QKeySequence::FindPrevious, this);
+    connect(findPrevious, &QShortcut::activated, this, [this] { FindInPage(true); });
+}
+
+void THelpWindow::ShowContents(const std::string& helpFileName) {
+    std::string path = helpFileName;
+    if (FileNamePart(path) == path) {
+        path = programDirectory_ + path;
+    }
+    helpFilePath_ = QString::fromStdString(path);
+    const QFileInfo file(helpFilePath_);
+    missing_ = !file.isFile() || !file.isReadable();
+    browser->clearHistory();
+    lblSearchResult->clear();
+    if (missing_) {
+        browser->setSource(QUrl());
+        browser->setPlainText(
+            QStringLiteral("The help file \"%1\" could not be found or read.").arg(helpFilePath_));
+    } else {
+        // The help file is HTML whatever its extension says.
+        browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()),
+                           QTextDocument::HtmlResource);
+    }
+    // A fresh page has no history yet.
+    btnBack->setEnabled(false);
+    btnForward->setEnabled(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpWindow::LinkClicked(const QUrl& url) {
+    const QUrl target = browser->source().resolved(url);
+    if (!target.isLocalFile() && !target.scheme().isEmpty()) {
+        lblSearchResult->setText(
+            QStringLiteral("Not part of the help: %1").arg(url.toDisplayString()));
+        return;
+    }
+    browser->setSource(target, QTextDocument::HtmlResource);
+}
+
+bool THelpWindow::FindInPage(bool backwards) {
+    const QString text = editSearch->text();
+    if (text.isEmpty()) {
+        lblSearchResult->clear();
+        return false;
+    }
+    const QTextDocument::FindFlags flags =
+        backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = browser->find(text, flags);
+    if (!found) {
+        // Round again from the other end.
+        QTextCursor cursor = browser->textCursor();
+        cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        browser->setTextCursor(cursor);
+        found = browser->find(text, flags);
+    }
+    lblSearchResult->setText(found ? QString() : QStringLiteral("Not found"));
+    return found;
+}
+
+} // namespace qubrixel

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+class QToolButton;
+
+namespace qubrixel {
+
+// The help viewer: shows a help file (HTML) from its contents page, with back and forward
+// through the pages visited and a search in the page shown. A help file named without a
+// directory is looked for in the program's directory. A file that cannot be read is
+// reported in the window itself; nothing else in the program depends on it.
+class THelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    // programDirectory: where a help file named without a directory is looked for.
+    explicit THelpWindow(std::string programDirectory, QWidget* parent = nullptr);
+
+    // Opens the file afresh on its contents page and brings the window to the front.
+    void ShowContents(const std::string& helpFileName);
+    // The file the last ShowContents opened or looked for, with its directory.
+    QString HelpFilePath() const { return helpFilePath_; }
+    // True when the last ShowContents found no readable file.
+    bool Missing() const { return missing_; }
+    // Finds the search text after the cursor, from the top again at the end; false when the
+    // page does not hold it.
+    bool FindInPage(bool backwards = false);
+
+    QToolButton* btnBack;
+    QToolButton* btnForward;
+    QLineEdit* editSearch;
+    QToolButton* btnFind;
+    QLabel* lblSearchResult;
+    QTextBrowser* browser;
+
+private:
+    void LinkClicked(const QUrl& url);
+
+    std::string programDirectory_;
+    QString helpFilePath_;
+    bool missing_ = false;
+};
+
+} // namespace qubrixel

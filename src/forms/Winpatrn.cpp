@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "forms/Winpatrn.h"
+
+#include "game/WinningPatterns.h"
+#include "qt/QtControls.h"
+#include "qt/QtDesignValues.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace qubrixel {
+
+TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      rules_(rules) {
+    setObjectName(QStringLiteral("frmWinningPatterns"));
+    setWindowTitle(QStringLiteral("Winning Patterns"));
+    setFont(DesignFont(13));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    lblWinningPattern = new QtLabel(QStringLiteral("Winning Pattern #"), this);
+    lblWinningPattern->setObjectName(QStringLiteral("lblWinningPattern"));
+    lblWinningPattern->move(24, 8);
+    lblWinningPattern->adjustSize();
+
+    lblWinPatternNumber = new QtLabel(QStringLiteral("01"), this);
+    lblWinPatternNumber->setObjectName(QStringLiteral("lblWinPatternNumber"));
+    lblWinPatternNumber->move(144, 8);
+    // Room for "76" whatever the design caption measured.
+    lblWinPatternNumber->setMinimumWidth(
+        lblWinPatternNumber->fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    lblWinPatternNumber->adjustSize();
+
+    scrollbarWinningPatterns = new QtScrollBar(this);
+    scrollbarWinningPatterns->setObjectName(QStringLiteral("scrollbarWinningPatterns"));
+    scrollbarWinningPatterns->setGeometry(16, 32, 165, 21);
+    scrollbarWinningPatterns->setRange(1, PatternCount);
+    scrollbarWinningPatterns->setSingleStep(1);
+    scrollbarWinningPatterns->setPageStep(10);
+    scrollbarWinningPatterns->setValue(1);
+
+    bitbtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
+    bitbtnOK->setGeometry(192, 24, 57, 29);
+    bitbtnOK->setDefault(true);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    connect(scrollbarWinningPatterns, &QtScrollBar::changed, this, [this] {
+        rules_.scrollbarWinningPatternsChange(*scrollbarWinningPatterns, *lblWinPatternNumber);
+    });
+    connect(bitbtnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmWinningPatterns::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber);
+    }
+}
+
+} // namespace qubrixel

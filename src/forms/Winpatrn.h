@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace qubrixel {
+
+class QtLabel;
+class QtScrollBar;
+class WinningPatterns;
+
+// The winning patterns viewer: a scroll bar through the 76 lines, each shown on the main
+// window's own board. Created for one modal showing; the rules must outlive it.
+class TfrmWinningPatterns : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 268;
+    static constexpr int ClientHeight = 66;
+
+    explicit TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent = nullptr);
+
+    QtLabel* lblWinningPattern;
+    QtLabel* lblWinPatternNumber;
+    QtScrollBar* scrollbarWinningPatterns;
+    QPushButton* bitbtnOK;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    WinningPatterns& rules_;
+};
+
+} // namespace qubrixel

@@ -32,6 +32,9 @@ void GameTimer::TimerTick() {
             g_.services.windows.StepScreenSaver();
         } else if (time.SecondsSince(s.LastActivityTime) >= g_.Params().ScreenDelay * 60) {
             s.ScreenSaverShowing = true;
+            // Counted from here too: dismissed before the next tick, it still stays away for
+            // a full delay.
+            s.LastActivityTime = time.Now();
             g_.services.windows.ShowScreenSaver();
         }
     }

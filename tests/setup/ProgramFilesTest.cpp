@@ -59,5 +59,18 @@ TEST(ProgramFiles, TheSoundsBesideTheProgramElseTheInstalledOnesElseNone) {
     EXPECT_EQ(SoundsDirectory(build, locations, PathStyle::Posix), "");
 }
 
+TEST(ProgramFiles, TheHelpViewerIsGivenTheHelpFileWithoutADirectory) {
+    EXPECT_EQ(
+        HelpFileNameForViewer(FakeModulePath("C:\\GAMES.D\\QUBRIXEL.EXE"), PathStyle::Windows),
+        "QUBRIXEL.HLP");
+    EXPECT_EQ(HelpFileNameForViewer(FakeModulePath("A:QUBRIXEL"), PathStyle::Windows),
+              "QUBRIXEL.HLP");
+    EXPECT_EQ(
+        HelpFileNameForViewer(FakeModulePath("/home/player/games.d/qubrixel"), PathStyle::Posix),
+        "qubrixel.HLP");
+    EXPECT_EQ(HelpFileNameForViewer(FakeModulePath("/opt/q.d/Qubrixel.bin"), PathStyle::Posix),
+              "Qubrixel.HLP");
+}
+
 } // namespace
 } // namespace qubrixel

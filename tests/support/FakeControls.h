@@ -56,6 +56,12 @@ struct FakeGroupBox : FakeControlOf<GroupBoxControl> {
     std::string caption;
 };
 
+struct FakeLabel : FakeControlOf<LabelControl> {
+    void SetCaption(const std::string& text) override { caption = text; }
+    std::string Caption() const override { return caption; }
+    std::string caption;
+};
+
 // Like the real scroll bar: the position stays within 1..max and a changed position runs
 // onChange.
 struct FakeScrollBar : FakeControlOf<ScrollBarControl> {

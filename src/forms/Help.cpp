@@ -94,7 +94,6 @@ void THelpWindow::ShowContents(const std::string& helpFileName) {
     helpFilePath_ = QString::fromStdString(path);
     const QFileInfo file(helpFilePath_);
     missing_ = !file.isFile() || !file.isReadable();
-    browser->clearHistory();
     lblSearchResult->clear();
     if (missing_) {
         browser->setSource(QUrl());
@@ -106,6 +105,7 @@ void THelpWindow::ShowContents(const std::string& helpFileName) {
                            QTextDocument::HtmlResource);
     }
     // A fresh page has no history yet.
+    browser->clearHistory();
     btnBack->setEnabled(false);
     btnForward->setEnabled(false);
     show();

@@ -42,6 +42,8 @@ TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent
     scrollbarWinningPatterns->setSingleStep(1);
     scrollbarWinningPatterns->setPageStep(10);
     scrollbarWinningPatterns->setValue(1);
+    // The arrow keys step through the patterns too.
+    scrollbarWinningPatterns->setFocusPolicy(Qt::StrongFocus);
 
     bitbtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), this);

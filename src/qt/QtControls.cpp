@@ -41,6 +41,37 @@ QtScrollBar::QtScrollBar(QWidget* parent) : WidgetControl(Qt::Horizontal, parent
     connect(this, &QScrollBar::valueChanged, [this](int) { Q_EMIT changed(); });
 }
 
+void QtScrollBar::keyPressEvent(QKeyEvent* event) {
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
 QtTabSet::QtTabSet(QWidget* parent) : WidgetControl(parent) {
     setShape(QTabBar::RoundedSouth);
     setDrawBase(false);

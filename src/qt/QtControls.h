@@ -56,6 +56,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    // The keys step as on the described platform: left, up and page up towards the minimum,
+    // right, down and page down towards the maximum, home and end to the ends.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Tabs along the bottom edge on a black background. clicked() is sent only when the user

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The help window: the contents page of a help file, back and forward, search in the page,
+// and a missing file told in the window itself.
+#include "forms/Help.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qubrixel {
+namespace {
+
+void Write(const QString& path, const char* text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Write(dir.filePath(QStringLiteral("qubrixel.HLP")),
+              "<html><head><title>Qubrixel Help</title></head><body>"
+              "<h1>Contents</h1><p><a href=\"rules.html\">The rules</a></p>"
+              "<p><a href=\"https://example.org/\">Elsewhere</a></p>"
+              "<p>A pillar runs through the four planes. Another pillar stands beside it.</p>"
+              "</body></html>");
+        Write(dir.filePath(QStringLiteral("rules.html")),
+              "<html><body><h1>Rules</h1><p>Four in a line wins.</p></body></html>");
+    }
+    std::string Directory() const { return dir.path().toStdString() + "/"; }
+    QString Shown() const { return help.browser->toPlainText(); }
+
+    QTemporaryDir dir;
+    THelpWindow help{Directory()};
+};
+
+TEST_F(HelpWindow, ANameWithoutDirectoryOpensBesideTheProgramOnItsContentsPage) {
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.Missing());
+    EXPECT_EQ(help.HelpFilePath(), dir.filePath(QStringLiteral("qubrixel.HLP")));
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents"))) << Shown().toStdString();
+    EXPECT_FALSE(help.btnBack->isEnabled());
+    EXPECT_FALSE(help.btnForward->isEnabled());
+}
+
+TEST_F(HelpWindow, LinksGoBackAndForwardAndLeaveTheHelpNever) {
+    help.ShowContents("qubrixel.HLP");
+    Q_EMIT help.browser->anchorClicked(QUrl(QStringLiteral("rules.html")));
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Rules")));
+    ASSERT_TRUE(help.btnBack->isEnabled());
+    help.btnBack->click();
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents")));
+    ASSERT_TRUE(help.btnForward->isEnabled());
+    help.btnForward->click();
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Rules")));
+
+    help.btnBack->click();
+    Q_EMIT help.browser->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents")));
+    EXPECT_EQ(help.browser->source().scheme(), "file");
+
+    // Opened again, it starts afresh on the contents page with no history.
+    Q_EMIT help.browser->anchorClicked(QUrl(QStringLiteral("rules.html")));
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents")));
+    EXPECT_FALSE(help.btnBack->isEnabled());
+    EXPECT_FALSE(help.browser->isBackwardAvailable());
+}
+
+TEST_F(HelpWindow, SearchFindsEachPlaceInTurnAndSaysWhenThereIsNone) {
+    help.ShowContents("qubrixel.HLP");
+    help.editSearch->setText(QStringLiteral("pillar"));
+    ASSERT_TRUE(help.FindInPage());
+    const int first = help.browser->textCursor().selectionStart();
+    EXPECT_EQ(help.browser->textCursor().selectedText(), "pillar");
+    ASSERT_TRUE(help.FindInPage());
+    const int second = help.browser->textCursor().selectionStart();
+    EXPECT_GT(second, first);
+    // Past the last one, round from the top.
+    ASSERT_TRUE(help.FindInPage());
+    EXPECT_EQ(help.browser->textCursor().selectionStart(), first);
+    ASSERT_TRUE(help.FindInPage(true));
+    EXPECT_EQ(help.browser->textCursor().selectionStart(), second);
+    EXPECT_TRUE(help.lblSearchResult->text().isEmpty());
+
+    help.editSearch->setText(QStringLiteral("checkmate"));
+    Q_EMIT help.editSearch->returnPressed();
+    EXPECT_EQ(help.lblSearchResult->text(), "Not found");
+}
+
+TEST_F(HelpWindow, AMissingFileIsToldInTheWindow) {
+    help.ShowContents("nothere.HLP");
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.Missing());
+    const QString path = dir.filePath(QStringLiteral("nothere.HLP"));
+    EXPECT_EQ(Shown(),
+              QStringLiteral("The help file \"%1\" could not be found or read.").arg(path));
+    // A directory by that name is no help file either.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.HLP")));
+    help.ShowContents(dir.filePath(QStringLiteral("folder.HLP")).toStdString());
+    EXPECT_TRUE(help.Missing());
+    // And a file that appears later is found at the next use.
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_FALSE(help.Missing());
+}
+
+TEST(BuiltHelpFile, OpensOnItsContentsPage) {
+    const std::string directory = std::string(QUBRIXEL_BINARY_DIR) + "/";
+    if (!QFile::exists(QString::fromStdString(directory + "qubrixel.HLP"))) {
+        GTEST_SKIP() << "no help file built in " << directory;
+    }
+    THelpWindow help(directory);
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_FALSE(help.Missing());
+    EXPECT_FALSE(help.browser->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(help.browser->documentTitle().isEmpty());
+}
+
+} // namespace
+} // namespace qubrixel

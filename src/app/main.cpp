@@ -29,17 +29,12 @@
 #include "sound/SoundPlayback.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     using namespace qubrixel;
     QApplication app(argc, argv);
     // Every drawn size of the icon: the window system picks the one that fits its scale.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/qubrixel-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIXEL_APP_ID));
 
     QtModulePath module;
@@ -50,7 +45,6 @@ int main(int argc, char** argv) {
         return 0; // another instance with these settings runs: silently
     }
     QCoreApplication::setApplicationName(QStringLiteral("Qubrixel"));
-    QApplication::setWindowIcon(ProgramIcon());
 
     ArgvCommandLine commandLine(argc, argv);
     LinuxDriveMap drives;

@@ -5,6 +5,7 @@
 #include "game/ScreenSaver.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,6 +51,10 @@ TfrmScrnSav::~TfrmScrnSav() {
 }
 
 void TfrmScrnSav::ShowScreenSaver() {
+    // The whole screen also where no window manager takes the full-screen state.
+    if (const QScreen* target = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+        setGeometry(target->geometry());
+    }
     showFullScreen();
     raise();
     activateWindow();

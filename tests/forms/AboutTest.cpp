@@ -14,7 +14,7 @@ TEST(AboutBox, TheTextsUnscrambleToTheProgramsOwn) {
     const std::array<std::string, AboutTextCount> expected = {"Qubrixel Project",
                                                               "Qubrixel",
                                                               "1.0",
-                                                              "2026 The Qubrixel developers",
+                                                              "2026 Qubrixel",
                                                               "The Qubrixel developers",
                                                               "qubrixel@example.org",
                                                               "www.example.org/qubrixel"};
@@ -57,6 +57,14 @@ TEST(AboutBox, ControlsAtTheirPlacesWithQuestionMarksUntilShown) {
         EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     EXPECT_TRUE(box.label4->wordWrap());
+    // Nothing overlaps the icon.
+    box.show();
+    for (QLabel* label : box.pnlMain->findChildren<QLabel*>()) {
+        if (label != box.ProgramIcon) {
+            EXPECT_FALSE(label->geometry().intersects(box.ProgramIcon->geometry()))
+                << label->objectName().toStdString();
+        }
+    }
 
     EXPECT_EQ(box.ProgramIcon->geometry(), QRect(232, 84, 32, 32));
     ASSERT_FALSE(box.ProgramIcon->pixmap().isNull());

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     SoundPlayback sound(settings.Parameters, player, beep, files, boxes, random);
     QtTextPrinter printer;
     TimeBase time(clock, pump);
-    FormWindows windows(printer, boxes, module);
+    FormWindows windows(printer, boxes, module, &locations);
     XdgProgramManager programManager(XdgLocationsFromEnvironment());
     windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
 

@@ -10,13 +10,15 @@
 #include "forms/Uninsgam.h"
 #include "forms/Winpatrn.h"
 #include "game/MainGame.h"
+#include "platform/FileLocations.h"
 #include "platform/FileNames.h"
 #include "platform/ProgramPath.h"
 
 namespace qubrixel {
 
-FormWindows::FormWindows(TextPrinter& printer, MessageBoxes& boxes, const ModulePath& module)
-    : printer_(printer), boxes_(boxes), module_(module) {}
+FormWindows::FormWindows(TextPrinter& printer, MessageBoxes& boxes, const ModulePath& module,
+                         const FileLocations* locations)
+    : printer_(printer), boxes_(boxes), module_(module), locations_(locations) {}
 
 FormWindows::~FormWindows() {
     Detach();
@@ -35,7 +37,11 @@ void FormWindows::Detach() {
 
 void FormWindows::ShowInstructions(const std::string& helpFileName) {
     if (!helpWindow_) {
-        helpWindow_ = std::make_unique<THelpWindow>(DirectoryPart(ProgramPath(module_)));
+        std::vector<std::string> directories{DirectoryPart(ProgramPath(module_))};
+        if (locations_ != nullptr && !locations_->ShareDirectory().empty()) {
+            directories.push_back(locations_->ShareDirectory() + "/");
+        }
+        helpWindow_ = std::make_unique<THelpWindow>(std::move(directories));
     }
     helpWindow_->ShowContents(helpFileName);
 }

@@ -10,6 +10,7 @@
 
 namespace qubrixel {
 
+class FileLocations;
 class MainGame;
 class MessageBoxes;
 class ModulePath;
@@ -23,7 +24,10 @@ class THelpWindow;
 // yet leaves its call without effect.
 class FormWindows : public OtherWindows {
 public:
-    FormWindows(TextPrinter& printer, MessageBoxes& boxes, const ModulePath& module);
+    // The help viewer looks for the help file beside the program, then in the installed
+    // shared files of the locations, when given.
+    FormWindows(TextPrinter& printer, MessageBoxes& boxes, const ModulePath& module,
+                const FileLocations* locations = nullptr);
     ~FormWindows() override;
 
     // The rules behind the main window, which the other windows act on; the screen saver's
@@ -59,6 +63,7 @@ private:
     TextPrinter& printer_;
     MessageBoxes& boxes_;
     const ModulePath& module_;
+    const FileLocations* locations_;
     MainGame* game_ = nullptr;
     std::optional<MaintenanceServices> maintenance_;
     std::unique_ptr<TfrmDebug> debugWindow_;

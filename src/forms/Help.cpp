@@ -32,8 +32,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-THelpWindow::THelpWindow(std::string programDirectory, QWidget* parent)
-    : QWidget(parent, Qt::Window), programDirectory_(std::move(programDirectory)) {
+THelpWindow::THelpWindow(std::vector<std::string> searchDirectories, QWidget* parent)
+    : QWidget(parent, Qt::Window), searchDirectories_(std::move(searchDirectories)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Qubrixel Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -88,8 +88,14 @@ THelpWindow::THelpWindow(std::string programDirectory, QWidget* parent)
 
 void THelpWindow::ShowContents(const std::string& helpFileName) {
     std::string path = helpFileName;
-    if (FileNamePart(path) == path) {
-        path = programDirectory_ + path;
+    if (FileNamePart(path) == path && !searchDirectories_.empty()) {
+        path = searchDirectories_.front() + helpFileName;
+        for (const std::string& directory : searchDirectories_) {
+            if (QFileInfo(QString::fromStdString(directory + helpFileName)).isFile()) {
+                path = directory + helpFileName;
+                break;
+            }
+        }
     }
     helpFilePath_ = QString::fromStdString(path);
     const QFileInfo file(helpFilePath_);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +15,15 @@ namespace qubrixel {
 
 // The help viewer: shows a help file (HTML) from its contents page, with back and forward
 // through the pages visited and a search in the page shown. A help file named without a
-// directory is looked for in the program's directory. A file that cannot be read is
-// reported in the window itself; nothing else in the program depends on it.
+// directory is looked for in the search directories in turn (the program's own, then the
+// installed shared files). A file that cannot be read is reported in the window itself;
+// nothing else in the program depends on it.
 class THelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // programDirectory: where a help file named without a directory is looked for.
-    explicit THelpWindow(std::string programDirectory, QWidget* parent = nullptr);
+    // Where a help file named without a directory is looked for, each with its trailing
+    // separator; a file found nowhere is reported under the first.
+    explicit THelpWindow(std::vector<std::string> searchDirectories, QWidget* parent = nullptr);
 
     // Opens the file afresh on its contents page and brings the window to the front.
     void ShowContents(const std::string& helpFileName);
@@ -42,7 +45,7 @@ public:
 private:
     void LinkClicked(const QUrl& url);
 
-    std::string programDirectory_;
+    std::vector<std::string> searchDirectories_;
     QString helpFilePath_;
     bool missing_ = false;
 };

@@ -34,11 +34,11 @@ protected:
         Write(dir.filePath(QStringLiteral("rules.html")),
               "<html><body><h1>Rules</h1><p>Four in a line wins.</p></body></html>");
     }
-    std::string Directory() const { return dir.path().toStdString() + "/"; }
+    std::vector<std::string> Directories() const { return {dir.path().toStdString() + "/"}; }
     QString Shown() const { return help.browser->toPlainText(); }
 
     QTemporaryDir dir;
-    THelpWindow help{Directory()};
+    THelpWindow help{Directories()};
 };
 
 TEST_F(HelpWindow, ANameWithoutDirectoryOpensBesideTheProgramOnItsContentsPage) {
@@ -112,12 +112,34 @@ TEST_F(HelpWindow, AMissingFileIsToldInTheWindow) {
     EXPECT_FALSE(help.Missing());
 }
 
+TEST(HelpWindowSearch, BesideTheProgramFirstThenTheInstalledFilesElseNamedBesideTheProgram) {
+    QTemporaryDir program;
+    QTemporaryDir share;
+    const std::vector<std::string> directories = {program.path().toStdString() + "/",
+                                                  share.path().toStdString() + "/"};
+    THelpWindow help(directories);
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_TRUE(help.Missing());
+    EXPECT_EQ(help.HelpFilePath(), program.filePath(QStringLiteral("qubrixel.HLP")));
+
+    Write(share.filePath(QStringLiteral("qubrixel.HLP")), "<p>Installed</p>");
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_FALSE(help.Missing());
+    EXPECT_EQ(help.HelpFilePath(), share.filePath(QStringLiteral("qubrixel.HLP")));
+    EXPECT_EQ(help.browser->toPlainText(), "Installed");
+
+    Write(program.filePath(QStringLiteral("qubrixel.HLP")), "<p>Beside</p>");
+    help.ShowContents("qubrixel.HLP");
+    EXPECT_EQ(help.HelpFilePath(), program.filePath(QStringLiteral("qubrixel.HLP")));
+    EXPECT_EQ(help.browser->toPlainText(), "Beside");
+}
+
 TEST(BuiltHelpFile, OpensOnItsContentsPage) {
     const std::string directory = std::string(QUBRIXEL_BINARY_DIR) + "/";
     if (!QFile::exists(QString::fromStdString(directory + "qubrixel.HLP"))) {
         GTEST_SKIP() << "no help file built in " << directory;
     }
-    THelpWindow help(directory);
+    THelpWindow help({directory});
     help.ShowContents("qubrixel.HLP");
     EXPECT_FALSE(help.Missing());
     EXPECT_FALSE(help.browser->toPlainText().trimmed().isEmpty());

@@ -291,7 +291,7 @@ struct NoPrinter : TextPrinter {
 TEST(MaintenanceWindows, TheMenuCommandsOpenTheirDialogsModally) {
     Rig rig;
     NoPrinter printer;
-    FormWindows windows(printer, rig.boxes);
+    FormWindows windows(printer, rig.boxes, rig.services.module);
     windows.AttachMaintenance(rig.services);
     std::vector<std::string> titles;
     const auto closeNext = [&] {

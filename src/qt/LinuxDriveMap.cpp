@@ -116,9 +116,9 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text) {
     return entries;
 }
 
-bool IsRemovableBlockDevice(const std::string& device) {
+bool IsRemovableBlockDevice(const std::string& device, const std::string& sys) {
     std::error_code error;
-    const fs::path node = fs::canonical(fs::path("/sys/dev/block") / device, error);
+    const fs::path node = fs::canonical(fs::path(sys) / "dev/block" / device, error);
     if (error) {
         return false;
     }
@@ -130,7 +130,8 @@ bool IsRemovableBlockDevice(const std::string& device) {
 }
 
 LinuxDriveMap::LinuxDriveMap()
-    : LinuxDriveMap([] { return ReadFile("/proc/self/mountinfo"); }, IsRemovableBlockDevice,
+    : LinuxDriveMap([] { return ReadFile("/proc/self/mountinfo"); },
+                    [](const std::string& device) { return IsRemovableBlockDevice(device); },
                     QDir::homePath().toStdString()) {}
 
 LinuxDriveMap::LinuxDriveMap(MountTableSource mountTable, RemovableTest removable, std::string home)

@@ -46,7 +46,7 @@ private:
     std::string home_;
 };
 
-// sysfs: /sys/dev/block/<device>/removable, or that of the parent disk of a partition.
-bool IsRemovableBlockDevice(const std::string& device);
+// sysfs: <sys>/dev/block/<device>/removable, or that of the parent disk of a partition.
+bool IsRemovableBlockDevice(const std::string& device, const std::string& sys = "/sys");
 
 } // namespace qubrixel

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace qubrixel {
@@ -109,6 +110,26 @@ TEST(LinuxDriveMap, ManyFileSystemsShareTheLastLetter) {
     EXPECT_EQ(map.DriveOf("/m0/a"), "D");
     EXPECT_EQ(map.DriveOf("/m22/a"), "Z");
     EXPECT_EQ(map.DriveOf("/m29/a"), "Z");
+}
+
+TEST(LinuxDriveMap, SysfsTellsRemovableDisksAndTheirPartitions) {
+    TempDir sys("sys");
+    const fs::path block = sys / "devices/pci/usb/block";
+    fs::create_directories(block / "sdb/sdb1");
+    fs::create_directories(block / "sda/sda1");
+    fs::create_directories(sys / "dev/block");
+    std::ofstream(block / "sdb/removable") << "1\n";
+    std::ofstream(block / "sdb/sdb1/partition") << "1\n";
+    std::ofstream(block / "sda/removable") << "0\n";
+    std::ofstream(block / "sda/sda1/partition") << "1\n";
+    fs::create_directory_symlink("../../devices/pci/usb/block/sdb", sys / "dev/block/8:16");
+    fs::create_directory_symlink("../../devices/pci/usb/block/sdb/sdb1", sys / "dev/block/8:17");
+    fs::create_directory_symlink("../../devices/pci/usb/block/sda/sda1", sys / "dev/block/8:1");
+    const std::string root = sys.Path().string();
+    EXPECT_TRUE(IsRemovableBlockDevice("8:16", root));
+    EXPECT_TRUE(IsRemovableBlockDevice("8:17", root)) << "a partition of a removable disk";
+    EXPECT_FALSE(IsRemovableBlockDevice("8:1", root));
+    EXPECT_FALSE(IsRemovableBlockDevice("0:42", root)) << "no block device at all";
 }
 
 TEST(LinuxDriveMap, OnThisSystemTheHomeDirectoryIsDriveC) {

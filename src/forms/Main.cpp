@@ -45,6 +45,7 @@ TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), se
     connect(window_.get(), &QtWindow::keyPressed, this,
             [this](char key) { game_->FormKeyPress(key); });
     game_->Create();
+    BindSpokenNames();
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(DesignClientWidth, DesignClientHeight + menuHeight);
@@ -197,6 +198,52 @@ void TForm1::BuildMenu() {
     separator(menuHelp, "N1");
     BindItem(c.menuAbout, menuHelp, "menuAbout", "&About...", &MainGame::menuAboutClick);
     // clang-format on
+}
+
+void TForm1::BindSpokenNames() {
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        Panel* square = Square(cell);
+        square->SetAccessibleRole(QAccessible::Button);
+        connect(square, &Panel::changed, this, [this, cell] { SpeakSquare(cell); });
+        SpeakSquare(cell);
+    }
+    spoken_ = {
+        {Widget<Panel>("panelMovePlayer1"), "Move", 1},
+        {Widget<Panel>("panelMovePlayer2"), "Move", 2},
+        {Widget<Panel>("panelName1"), "Player 1", 0},
+        {Widget<Panel>("panelName2"), "Player 2", 0},
+        {Widget<Panel>("panelTimeLeft1"), "Time left", 1},
+        {Widget<Panel>("panelTimeLeft2"), "Time left", 2},
+        {Widget<Panel>("panelWinsPlayer1"), "Wins", 1},
+        {Widget<Panel>("panelWinsPlayer2"), "Wins", 2},
+        {Widget<Panel>("panelInformation"), "Information", 0},
+        {Widget<Panel>("panelNumberOfMoves"), "Moves", 0},
+        {Widget<Panel>("panelDraws"), "Draws", 0},
+    };
+    for (const SpokenPanel& spoken : spoken_) {
+        connect(spoken.panel, &Panel::changed, this, &TForm1::SpeakStatus);
+    }
+    SpeakStatus();
+    Widget<QWidget>("ScrollBarSkillLevel")->setAccessibleName(QStringLiteral("Skill level"));
+    tabsetGameMode_->setAccessibleName(QStringLiteral("Game mode"));
+}
+
+void TForm1::SpeakSquare(int cell) {
+    if (game_ != nullptr) {
+        const int owner = game_->CurrentBoard().CellOwner[static_cast<std::size_t>(cell)];
+        Square(cell)->SetSpokenName(QString::fromStdString(SquareSpokenName(cell, owner)));
+    }
+}
+
+void TForm1::SpeakStatus() {
+    // A player's name is what that player's name panel shows.
+    const std::string names[3] = {"", controls_.panelName1->Caption(),
+                                  controls_.panelName2->Caption()};
+    for (const SpokenPanel& spoken : spoken_) {
+        const std::string name =
+            StatusSpokenName(spoken.what, names[spoken.player], spoken.panel->Caption());
+        spoken.panel->SetSpokenName(QString::fromStdString(name));
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -64,6 +64,11 @@ private:
     void BuildSquares();
     void BuildMenu();
     void LayOutSquares();
+    // What a screen reader is told of the squares and the status panels, kept up to date as
+    // the rules change them.
+    void BindSpokenNames();
+    void SpeakSquare(int cell);
+    void SpeakStatus();
 
     // Names a control, adds it to the ones the resize visits and gives the rules their
     // view of it.
@@ -89,6 +94,12 @@ private:
     Panel* panelSquares_ = nullptr;
     QWidget* tabsetGameMode_ = nullptr;
     std::array<Panel*, 65> squares_{}; // 1..64
+    struct SpokenPanel {
+        Panel* panel;
+        const char* what;
+        int player; // whose panel it is, 0 for none
+    };
+    std::vector<SpokenPanel> spoken_;
     // Every control of the form in design order: the ones the rescale visits.
     std::vector<QWidget*> scaled_;
     std::vector<std::unique_ptr<QtMenuItem>> menuItems_;

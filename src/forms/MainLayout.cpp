@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/MainLayout.h"
 
+#include "board/Board.h"
 #include "qt/Panel.h"
 #include "qt/QtDesignValues.h"
 
@@ -76,6 +77,43 @@ PanelLook PlayerLook(Color fontColor, bool bold, bool enabled) {
     look.bold = bold;
     look.enabled = enabled;
     return look;
+}
+
+std::string SquareSpokenName(int cell, int owner) {
+    std::string name = "Square " + std::to_string(cell) + ", ";
+    switch (owner) {
+    case OwnerEmpty:
+        return name + "empty";
+    case OwnerPlayer1:
+        return name + "player 1";
+    case OwnerPlayer2:
+        return name + "player 2";
+    default:
+        return name + "in the pattern";
+    }
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+std::string StatusSpokenName(const std::string& what, const std::string& player,
+                             const std::string& caption) {
+    std::string name = what;
+    for (const std::string& part : {Trimmed(player), Trimmed(caption)}) {
+        if (!part.empty()) {
+            name += ", " + part;
+        }
+    }
+    return name;
 }
 
 Panel* MakePanel(QWidget* parent, const Bounds& bounds, const PanelLook& look,

@@ -3,8 +3,11 @@
 
 #include "qt/QtDesignValues.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <mutex>
 
 namespace qubrixel {
 namespace {
@@ -32,9 +35,55 @@ void DrawBevel(QPainter& painter, QRect& r, Bevel bevel) {
     r.adjust(1, 1, -1, -1);
 }
 
+// A panel as assistive technology sees it. Captions carry the leading space the design
+// writes; a reader is given them trimmed.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, panel->AccessibleRole()) {}
+
+    Panel* panel() const { return static_cast<Panel*>(widget()); }
+    QAccessible::Role role() const override { return panel()->AccessibleRole(); }
+    QString text(QAccessible::Text t) const override {
+        const QString caption = QString::fromStdString(panel()->Caption()).trimmed();
+        switch (t) {
+        case QAccessible::Name:
+            return panel()->accessibleName().isEmpty() ? caption : panel()->accessibleName();
+        case QAccessible::Value:
+            return caption;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button && panel()->isEnabled()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            panel()->Press();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(Panel::staticMetaObject.className())) {
+        if (auto* panel = qobject_cast<Panel*>(object)) {
+            return new PanelAccessible(panel);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Panel::Panel(QWidget* parent) : WidgetControl(parent) {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(PanelAccessibleFactory); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -44,6 +93,36 @@ void Panel::SetCaption(const std::string& caption) {
     if (text != caption_) {
         caption_ = text;
         update();
+        if (accessibleName().isEmpty()) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        QAccessibleEvent event(this, QAccessible::ValueChanged);
+        QAccessible::updateAccessibility(&event);
+        Q_EMIT changed();
+    }
+}
+
+void Panel::SetSpokenName(const QString& name) {
+    if (name != accessibleName()) {
+        setAccessibleName(name); // tells assistive technology itself
+    }
+}
+
+void Panel::Press() {
+    if (isEnabled()) {
+        Q_EMIT clicked();
+    }
+}
+
+void Panel::changeEvent(QEvent* event) {
+    WidgetControl::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        QAccessible::State state;
+        state.disabled = true;
+        QAccessibleStateChangeEvent accessible(this, state);
+        QAccessible::updateAccessibility(&accessible);
+        Q_EMIT changed();
     }
 }
 
@@ -55,6 +134,7 @@ void Panel::SetColor(Color color) {
     if (color != color_) {
         color_ = color;
         update();
+        Q_EMIT changed();
     }
 }
 
@@ -62,6 +142,7 @@ void Panel::SetFontColor(Color color) {
     if (color != fontColor_) {
         fontColor_ = color;
         update();
+        Q_EMIT changed();
     }
 }
 
@@ -70,6 +151,7 @@ void Panel::SetBevels(Bevel inner, Bevel outer) {
         inner_ = inner;
         outer_ = outer;
         update();
+        Q_EMIT changed();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "qt/QtDesignValues.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace qubrixel {
@@ -32,6 +33,15 @@ public:
 
     void SetAlignment(Alignment alignment);
     Alignment CaptionAlignment() const { return alignment_; }
+
+    // What the panel is to assistive technology: its role (text unless told), its name (the
+    // widget's accessible name, else its caption) and its value (the caption, trimmed).
+    void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
+    QAccessible::Role AccessibleRole() const { return role_; }
+    // Sets the accessible name and tells assistive technology, only when it differs.
+    void SetSpokenName(const QString& name);
+    // A press by assistive technology: as a click, when the panel takes input.
+    void Press();
     // Any integer the owner keeps with the panel (a square's cell).
     int Tag = 0;
 
@@ -40,9 +50,12 @@ Q_SIGNALS:
     void clicked();
     // The mouse moved over the panel, with or without a button held.
     void mouseMoved();
+    // The caption, colours, bevels or enabled state changed: what is said of it may too.
+    void changed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -55,6 +68,7 @@ private:
     Bevel outer_ = Bevel::Raised;
     Alignment alignment_ = Alignment::Center;
     bool pressed_ = false;
+    QAccessible::Role role_ = QAccessible::StaticText;
 };
 
 } // namespace qubrixel

@@ -3,6 +3,7 @@
 
 #include "qt/QtDesignValues.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,7 +53,7 @@ TEST(PanelTest, BevelsDrawLightAndShadowEdges) {
         EXPECT_EQ(panel.BevelInner(), c.inner);
         EXPECT_EQ(panel.BevelOuter(), c.outer);
         const QImage image = Render(panel);
-        SCOPED_TRACE(testing::Message() << "inner " << int(c.inner) << " outer " << int(c.outer));
+        SCOPED_TRACE(::testing::Message() << "inner " << int(c.inner) << " outer " << int(c.outer));
         EXPECT_EQ(image.pixel(0, 0), c.outerTopLeft);
         EXPECT_EQ(image.pixel(19, 11), c.outerBottomRight);
         // With no outer bevel the inner one takes the edge.
@@ -149,6 +150,51 @@ TEST(PanelTest, EnabledAndVisibleAreThePanelsOwnSettings) {
     EXPECT_FALSE(panel->Visible());
     panel->SetCaption("07");
     EXPECT_EQ(panel->Caption(), "07");
+}
+
+// Offscreen there is no assistive technology listening, so Qt drops the change events;
+// what is read is checked here, and that the form hears of every change.
+TEST(PanelTest, AssistiveTechnologyReadsTheCaptionOrTheGivenName) {
+    Panel panel;
+    QSignalSpy changes(&panel, &Panel::changed);
+    panel.SetCaption(" PLAYER #1's move");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&panel);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "PLAYER #1's move");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "PLAYER #1's move");
+
+    panel.SetSpokenName(QStringLiteral("Information, PLAYER #1's move"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Information, PLAYER #1's move");
+    panel.SetCaption(" Game drawn");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "Game drawn");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Information, PLAYER #1's move");
+
+    panel.SetEnabled(false);
+    EXPECT_TRUE(accessible->state().disabled);
+    panel.SetColor(Colors::Red);
+    panel.SetBevels(Bevel::Lowered, Bevel::Lowered);
+    panel.SetBevels(Bevel::Lowered, Bevel::Lowered); // no change
+    EXPECT_EQ(changes.count(), 5) << "two captions, enabled, colour, bevels";
+}
+
+TEST(PanelTest, ASquareIsAButtonThatAssistiveTechnologyCanPressWhileItTakesInput) {
+    Panel square;
+    square.SetAccessibleRole(QAccessible::Button);
+    QSignalSpy clicks(&square, &Panel::clicked);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&square);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 1);
+
+    square.SetEnabled(false); // taken
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 } // namespace

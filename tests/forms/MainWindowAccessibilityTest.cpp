@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader reads of the main window while a game is played by typed cell numbers.
+#include "forms/MainWindowRig.h"
+#include "qt/Panel.h"
+#include "qt/QtControls.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qubrixel::testing {
+namespace {
+
+class MainWindowAccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.dir.isValid());
+        rig.Show();
+        ASSERT_TRUE(rig.State().FirstShowDone);
+    }
+    std::string Name(QWidget* widget) const {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
+    }
+    std::string Name(const char* control) const { return Name(rig.form->Widget<QWidget>(control)); }
+    void Type(const char* keys) {
+        for (const char* k = keys; *k != '\0'; ++k) {
+            QTest::keyClick(rig.form->windowHandle(), *k);
+        }
+    }
+
+    MainWindowRig rig;
+};
+
+TEST_F(MainWindowAccessibilityTest, SquaresAndStatusPanelsSayWhatTheyShowAsTheGameGoesOn) {
+    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, empty");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.form->Square(17))->role(),
+              QAccessible::Button);
+    EXPECT_EQ(Name("panelInformation"), "Information, Press NEW GAME to begin");
+    EXPECT_EQ(Name("panelName1"), "Player 1, HUMAN");
+    EXPECT_EQ(Name("panelTimeLeft2"), "Time left, COMPUTER, 5:00");
+    EXPECT_EQ(Name("panelWinsPlayer1"), "Wins, HUMAN, 0");
+    EXPECT_EQ(Name("panelNumberOfMoves"), "Moves, 0");
+    EXPECT_EQ(Name("panelDraws"), "Draws, 0");
+    EXPECT_EQ(Name("ScrollBarSkillLevel"), "Skill level");
+
+    // Human vs Human: the names follow the mode's players.
+    rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
+    EXPECT_EQ(Name("panelTimeLeft1"), "Time left, PLAYER #1, 5:00");
+    QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton);
+    ASSERT_TRUE(rig.State().GameInProgress);
+    EXPECT_EQ(Name("panelInformation"), "Information, PLAYER #1's move");
+    EXPECT_EQ(Name("panelMovePlayer1"), "Move, PLAYER #1, ??");
+
+    Type("1");
+    EXPECT_EQ(Name("panelMovePlayer1"), "Move, PLAYER #1, 1?");
+    Type("7");
+    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, player 1");
+    EXPECT_EQ(Name("panelMovePlayer1"), "Move, PLAYER #1, 17");
+    EXPECT_EQ(Name("panelInformation"), "Information, PLAYER #2's move");
+    EXPECT_EQ(Name("panelNumberOfMoves"), "Moves, 1");
+    Type("64");
+    EXPECT_EQ(Name(rig.form->Square(64)), "Square 64, player 2");
+
+    // The clock of the player to move counts down, and its name with it.
+    ASSERT_TRUE(rig.pump.RunUntil(
+        [&] { return Name("panelTimeLeft1") != "Time left, PLAYER #1, 5:00"; }, 3.0));
+    EXPECT_EQ(Name("panelTimeLeft1"), "Time left, PLAYER #1, 4:59");
+    EXPECT_EQ(Name("panelTimeLeft2"), "Time left, PLAYER #2, 5:00") << "player 2 moved at once";
+
+    // A new game empties the squares again.
+    QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton); // forfeit
+    ASSERT_FALSE(rig.State().GameInProgress);
+    QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton);
+    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, empty");
+}
+
+TEST_F(MainWindowAccessibilityTest, EveryMenuKeepsItsAccessKeysOnePerItem) {
+    const QList<QAction*> menus = rig.form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    std::set<int> top;
+    for (QAction* menu : menus) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        ASSERT_FALSE(key.isEmpty()) << menu->text().toStdString();
+        EXPECT_TRUE(top.insert(key[0].toCombined()).second) << menu->text().toStdString();
+        std::set<int> items;
+        for (QAction* item : menu->menu()->actions()) {
+            const QKeySequence itemKey = QKeySequence::mnemonic(item->text());
+            if (!itemKey.isEmpty()) {
+                EXPECT_TRUE(items.insert(itemKey[0].toCombined()).second)
+                    << item->text().toStdString();
+            }
+        }
+        EXPECT_FALSE(items.empty()) << menu->text().toStdString();
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(QStringLiteral("&Game")), QKeySequence(Qt::ALT | Qt::Key_G));
+}
+
+} // namespace
+} // namespace qubrixel::testing

@@ -97,8 +97,8 @@ void Panel::SetCaption(const std::string& caption) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
-        QAccessibleEvent event(this, QAccessible::ValueChanged);
-        QAccessible::updateAccessibility(&event);
+        QAccessibleValueChangeEvent valueEvent(this, caption_.trimmed());
+        QAccessible::updateAccessibility(&valueEvent);
         Q_EMIT changed();
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "computer/ForcedWin.h"
 
+#include "computer/SearchMemory.h"
 #include "board/Board.h"
 
 #include <array>
@@ -14,37 +15,75 @@ namespace {
 
 using Mask = std::uint64_t;
 
+// Cells are bit indices 0..63 here (cell n is bit n-1), lines 0..75.
 constexpr Mask Bit(int cell) {
-    return Mask{1} << (cell - 1);
+    return Mask{1} << cell;
 }
 
-// Exactly one or two bits set; plain bit tricks, as a popcount may be a library call.
+constexpr int Low(Mask m) {
+    return std::countr_zero(m);
+}
+constexpr int High(Mask m) {
+    return 63 - std::countl_zero(m);
+}
+
+// Exactly one or two, at least two bits set; plain bit tricks, as a popcount may be a
+// library call.
 constexpr bool One(Mask m) {
     return m != 0 && (m & (m - 1)) == 0;
 }
 constexpr bool Two(Mask m) {
     return m != 0 && One(m & (m - 1));
 }
+constexpr bool TwoOrMore(Mask m) {
+    return (m & (m - 1)) != 0;
+}
+
+// A set of lines, bit l for line l + 1.
+struct LineSet {
+    Mask lo = 0; // lines 1..64
+    Mask hi = 0; // lines 65..76
+
+    constexpr LineSet operator&(LineSet o) const { return {lo & o.lo, hi & o.hi}; }
+    constexpr LineSet operator|(LineSet o) const { return {lo | o.lo, hi | o.hi}; }
+    constexpr LineSet operator~() const { return {~lo, ~hi}; }
+    constexpr LineSet& operator|=(LineSet o) { return *this = *this | o; }
+    constexpr bool Any() const { return (lo | hi) != 0; }
+    constexpr bool Has(int line) const {
+        return ((line < 64 ? lo >> line : hi >> (line - 64)) & 1) != 0;
+    }
+    void Add(int line) {
+        if (line < 64) {
+            lo |= Mask{1} << line;
+        } else {
+            hi |= Mask{1} << (line - 64);
+        }
+    }
+    // Removes and returns the lowest line; only on a set with Any().
+    int Pop() {
+        if (lo != 0) {
+            const int line = Low(lo);
+            lo &= lo - 1;
+            return line;
+        }
+        const int line = Low(hi) + 64;
+        hi &= hi - 1;
+        return line;
+    }
+};
 
 struct Tables {
-    std::array<Mask, LineCount> line{}; // lines in ascending number
-    std::array<std::array<std::int8_t, MaxLinesPerCell>, CellCount + 1> cellLines{};
-    std::array<std::int8_t, CellCount + 1> cellLineCount{};
+    std::array<Mask, LineCount> line{};        // the cells of each line
+    std::array<LineSet, CellCount> through{}; // the lines through each cell
 };
 
 const Tables& BuildTables() {
     static const Tables tables = [] {
         Tables t;
-        for (int l = 1; l <= LineCount; ++l) {
-            for (const auto cell : LineCells[l]) {
-                t.line[l - 1] |= Bit(cell);
-            }
-        }
-        const auto& cl = CellLinesTable();
-        for (int cell = 1; cell <= CellCount; ++cell) {
-            t.cellLineCount[cell] = static_cast<std::int8_t>(cl.CellLineCount[cell]);
-            for (int i = 0; i < cl.CellLineCount[cell]; ++i) {
-                t.cellLines[cell][i] = static_cast<std::int8_t>(cl.CellLines[cell][i] - 1);
+        for (int l = 0; l < LineCount; ++l) {
+            for (const auto cell : LineCells[l + 1]) {
+                t.line[l] |= Bit(cell - 1);
+                t.through[cell - 1].Add(l);
             }
         }
         return t;
@@ -52,192 +91,255 @@ const Tables& BuildTables() {
     return tables;
 }
 
-// Answers remembered by position and depth. Exact keys, so a hit is always right; a new
-// answer simply replaces whatever shared its slot.
-class Memory {
-public:
-    static constexpr int Bits = 17;
-
-    void Clear() { slots_.fill(Entry{}); }
-
-    // 0 unknown, 1 no win, 2 win.
-    int Find(Mask me, Mask opp, int depth) const {
-        const Entry& e = slots_[Slot(me, opp, depth)];
-        if (e.me == me && e.opp == opp && e.depth == depth) {
-            return e.answer;
+// Lines with at least one and at least two cells of a set: one counter bit per line.
+struct LineCounts {
+    LineSet one;
+    LineSet two;
+    void Count(const Tables& t, Mask cells) {
+        for (; cells != 0; cells &= cells - 1) {
+            const LineSet l = t.through[Low(cells)];
+            two |= one & l;
+            one |= l;
         }
-        return 0;
     }
-    void Keep(Mask me, Mask opp, int depth, bool win) {
-        slots_[Slot(me, opp, depth)] = {me, opp, static_cast<std::int8_t>(depth),
-                                        static_cast<std::int8_t>(win ? 2 : 1)};
-    }
-
-private:
-    struct Entry {
-        Mask me = 0;
-        Mask opp = 0;
-        std::int8_t depth = 0;
-        std::int8_t answer = 0;
-    };
-    static std::size_t Slot(Mask me, Mask opp, int depth) {
-        Mask h =
-            me * 0x9E3779B97F4A7C15ull ^ (opp + static_cast<Mask>(depth)) * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 32;
-        return static_cast<std::size_t>(h & ((Mask{1} << Bits) - 1));
-    }
-    std::array<Entry, std::size_t{1} << Bits> slots_{};
 };
 
-std::mutex g_memoryMutex;
-std::unique_ptr<Memory> g_memory;
-std::atomic<std::uint64_t> g_nodes{0};
-
-// What a node of the search needs: both players' marks, the searcher's twos (two own
-// marks, nothing else), the opponent's twos, and the cells the opponent may not be forced
-// onto (the empty cells of the opponent's twos, where a block would make a three).
-// A child is derived from its parent through the two changed cells alone.
+// A position as the search sees it, for the searching player: the lines by class (own
+// one or two marks and nothing else, likewise the opponent's, and no mark at all), and
+// the cells that matter: the empty cells of own twos (once, and on two or more twos: the
+// forks) and those of the opponent's twos, where a forced block would make a three.
 struct Node {
     Mask me = 0;
     Mask opp = 0;
-    Mask barred = 0;
-    Mask once = 0;  // empty cells on at least one two
-    Mask twice = 0; // empty cells on two or more: forks
-    void Cover() {
-        const Mask empty = ~(me | opp);
-        once = 0;
-        twice = 0;
-        for (int i = 0; i < twoCount; ++i) {
-            const Mask e = twos[i] & empty;
-            twice |= once & e;
-            once |= e;
-        }
-    }
-    int twoCount = 0;
-    int oppTwoCount = 0;
-    std::array<Mask, LineCount> twos;
-    std::array<Mask, LineCount> oppTwos;
-};
-
-// In ascending line order: the order the pairs are tried in at the top.
-void Survey(const Tables& t, Mask me, Mask opp, Node& n) {
-    n.me = me;
-    n.opp = opp;
-    n.twoCount = 0;
-    n.oppTwoCount = 0;
-    n.barred = 0;
-    const Mask empty = ~(me | opp);
-    for (int l = 0; l < LineCount; ++l) {
-        const Mask line = t.line[l];
-        const Mask mine = line & me;
-        const Mask theirs = line & opp;
-        if (theirs == 0) {
-            if (Two(mine)) {
-                n.twos[n.twoCount++] = line;
-            }
-        } else if (mine == 0 && Two(theirs)) {
-            n.oppTwos[n.oppTwoCount++] = line;
-            n.barred |= line & empty;
-        }
-    }
-    n.Cover();
-}
-
-// The node after mine (own three) and reply (the forced block).
-void Derive(const Tables& t, const Node& parent, int mine, int reply, Node& n) {
-    const Mask m = Bit(mine);
-    const Mask r = Bit(reply);
-    const Mask placed = m | r;
-    n.me = parent.me | m;
-    n.opp = parent.opp | r;
-    const Mask empty = ~(n.me | n.opp);
-    // Twos through either cell are gone: three own marks, or dead. Single own marks on a
-    // line through mine that reply misses become twos.
-    n.twoCount = 0;
-    for (int i = 0; i < parent.twoCount; ++i) {
-        if ((parent.twos[i] & placed) == 0) {
-            n.twos[n.twoCount++] = parent.twos[i];
-        }
-    }
-    for (int i = 0; i < t.cellLineCount[mine]; ++i) {
-        const Mask line = t.line[t.cellLines[mine][i]];
-        if ((line & n.opp) == 0 && One(line & parent.me)) {
-            n.twos[n.twoCount++] = line;
-        }
-    }
-    // Likewise for the opponent, through reply.
-    n.oppTwoCount = 0;
-    n.barred = 0;
-    for (int i = 0; i < parent.oppTwoCount; ++i) {
-        if ((parent.oppTwos[i] & placed) == 0) {
-            n.oppTwos[n.oppTwoCount++] = parent.oppTwos[i];
-            n.barred |= parent.oppTwos[i] & empty;
-        }
-    }
-    for (int i = 0; i < t.cellLineCount[reply]; ++i) {
-        const Mask line = t.line[t.cellLines[reply][i]];
-        if ((line & n.me) == 0 && One(line & parent.opp)) {
-            n.oppTwos[n.oppTwoCount++] = line;
-            n.barred |= line & empty;
-        }
-    }
-    n.Cover();
-}
-
-bool HasFork(const Node& n) {
-    return n.twice != 0;
-}
-
-// Whether the position after mine and reply has a fork, without building it.
-inline bool ForkAfter(const Tables& t, const Node& n, int mine, int reply) {
-    const Mask placed = Bit(mine) | Bit(reply);
-    const Mask opp = n.opp | Bit(reply);
-    const Mask empty = ~(n.me | n.opp | placed);
-    if ((n.twice & placed) == 0) {
-        // No other two runs through mine or reply: the twos left are all but the pair's
-        // own line, whose only empty cells were these two.
-        if (n.twice != 0) {
-            return true;
-        }
-        const Mask others = n.once & empty;
-        for (int i = 0; i < t.cellLineCount[mine]; ++i) {
-            const Mask line = t.line[t.cellLines[mine][i]];
-            if ((line & opp) == 0 && One(line & n.me) && (line & others) != 0) {
-                return true;
-            }
-        }
-        return false;
-    }
+    LineSet own1;
+    LineSet own2;
+    LineSet opp1;
+    LineSet opp2;
+    LineSet open;
     Mask once = 0;
     Mask twice = 0;
-    for (int i = 0; i < n.twoCount; ++i) {
-        const Mask line = n.twos[i];
-        if ((line & placed) == 0) {
-            const Mask e = line & empty;
-            twice |= once & e;
-            once |= e;
+    Mask barred = 0;
+
+    Mask Empty() const { return ~(me | opp); }
+};
+
+void Cover(const Tables& t, Node& n) {
+    const Mask empty = n.Empty();
+    n.once = 0;
+    n.twice = 0;
+    for (LineSet s = n.own2; s.Any();) {
+        const Mask e = t.line[s.Pop()] & empty;
+        n.twice |= n.once & e;
+        n.once |= e;
+    }
+    n.barred = 0;
+    for (LineSet s = n.opp2; s.Any();) {
+        n.barred |= t.line[s.Pop()];
+    }
+    n.barred &= empty;
+}
+
+void Survey(const Tables& t, Mask me, Mask opp, Node& n) {
+    n = Node{};
+    n.me = me;
+    n.opp = opp;
+    for (int l = 0; l < LineCount; ++l) {
+        const Mask mine = t.line[l] & me;
+        const Mask theirs = t.line[l] & opp;
+        if (mine == 0 && theirs == 0) {
+            n.open.Add(l);
+        } else if (theirs == 0) {
+            if (One(mine)) {
+                n.own1.Add(l);
+            } else if (Two(mine)) {
+                n.own2.Add(l);
+            }
+        } else if (mine == 0) {
+            if (One(theirs)) {
+                n.opp1.Add(l);
+            } else if (Two(theirs)) {
+                n.opp2.Add(l);
+            }
         }
     }
-    for (int i = 0; i < t.cellLineCount[mine]; ++i) {
-        const Mask line = t.line[t.cellLines[mine][i]];
-        if ((line & opp) == 0 && One(line & n.me)) {
-            const Mask e = line & empty;
-            twice |= once & e;
-            once |= e;
+    Cover(t, n);
+}
+
+// The node after an own mark on mine and the opponent's on reply. Only the lines
+// through those two cells change class; the one line through both is the pair's own two.
+void Play(const Tables& t, const Node& p, int mine, int reply, Node& n) {
+    const LineSet a = t.through[mine];
+    const LineSet b = t.through[reply];
+    const LineSet rest = ~(a | b);
+    const LineSet onlyA = a & ~b;
+    const LineSet onlyB = b & ~a;
+    n.me = p.me | Bit(mine);
+    n.opp = p.opp | Bit(reply);
+    n.own2 = (p.own2 & rest) | (p.own1 & onlyA);
+    n.own1 = (p.own1 & rest) | (p.open & onlyA);
+    n.opp2 = (p.opp2 & rest) | (p.opp1 & onlyB);
+    n.opp1 = (p.opp1 & rest) | (p.open & onlyB);
+    n.open = p.open & rest;
+    Cover(t, n);
+}
+
+// Calls f(mine, reply) for every pair of the node in the plain order (own twos ascending,
+// first cell then last cell as mine), leaving out replies on the opponent's twos, until f
+// returns true.
+template <typename F>
+bool AnyPair(const Tables& t, const Node& n, F&& f) {
+    const Mask empty = n.Empty();
+    for (LineSet s = n.own2; s.Any();) {
+        const Mask e = t.line[s.Pop()] & empty;
+        const int a = Low(e);
+        const int b = High(e);
+        if ((n.barred & Bit(b)) == 0 && f(a, b)) {
+            return true;
+        }
+        if ((n.barred & Bit(a)) == 0 && f(b, a)) {
+            return true;
         }
     }
-    return twice != 0;
+    return false;
+}
+
+// The other empty cell of each own two, for the empty cells of twos of a node without
+// a fork (each lies on one two).
+using Partners = std::array<std::int8_t, CellCount>;
+
+void FindPartners(const Tables& t, const Node& n, Partners& partner) {
+    const Mask empty = n.Empty();
+    for (LineSet s = n.own2; s.Any();) {
+        const Mask e = t.line[s.Pop()] & empty;
+        const int a = Low(e);
+        const int b = High(e);
+        partner[a] = static_cast<std::int8_t>(b);
+        partner[b] = static_cast<std::int8_t>(a);
+    }
+}
+
+// Depth 3 on a node without a fork. A pair (mine, reply) leads to a fork exactly when
+// mine shares a line holding one own mark and nothing else with another empty cell of a
+// two: that line becomes a two crossing the other cell's two, which survives the pair
+// (a two through reply would have made reply a fork already). So the pairs need not be
+// played: it is enough to find such a cell whose partner is free for the block.
+bool WinIn3Unforked(const Tables& t, const Node& n) {
+    LineCounts counts;
+    counts.Count(t, n.once);
+    LineSet good = counts.two & n.own1;
+    if (!good.Any()) {
+        return false;
+    }
+    Mask candidates = 0;
+    while (good.Any()) {
+        candidates |= t.line[good.Pop()];
+    }
+    candidates &= n.once;
+    Partners partner;
+    FindPartners(t, n, partner);
+    for (; candidates != 0; candidates &= candidates - 1) {
+        if ((n.barred & Bit(partner[Low(candidates)])) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A fork already on the board: play the pairs (the fork may survive one).
+bool WinIn3Playing(const Tables& t, const Node& n) {
+    return AnyPair(t, n, [&](int mine, int reply) {
+        Node child;
+        Play(t, n, mine, reply, child);
+        return child.twice != 0;
+    });
+}
+
+bool WinIn3(const Tables& t, const Node& n) {
+    return n.twice != 0 ? WinIn3Playing(t, n) : WinIn3Unforked(t, n);
+}
+
+// What a depth-4 node without a fork knows for the depth-3 test of each of its children.
+struct Parent {
+    const Node& n;
+    Mask empty;
+    Partners partner;
+    LineCounts counts; // over the empty cells of the twos
+};
+
+// Depth 3 after (mine, reply) from a depth-4 node without a fork, from the parent's
+// classes and the lines through mine and reply alone. The twos after the pair are the
+// parent's others (cells `kept`) and its one-mark lines through mine (cells `fresh`); the
+// one-mark lines after are the parent's not through mine or reply, and its open lines
+// through mine.
+bool WinIn3After(const Tables& t, const Parent& p, int mine, int reply) {
+    const Node& n = p.n;
+    const LineSet a = t.through[mine];
+    const LineSet b = t.through[reply];
+    const Mask placed = Bit(mine) | Bit(reply);
+    const Mask kept = n.once & ~placed;
+    LineSet grown = n.own1 & a;
+    Mask fresh = 0;
+    for (LineSet s = grown; s.Any();) {
+        fresh |= t.line[s.Pop()];
+    }
+    fresh &= p.empty & ~Bit(mine);
+    if ((fresh & kept) != 0) {
+        // The pair makes a fork: rare, so play it out.
+        Node child;
+        Play(t, n, mine, reply, child);
+        return WinIn3Playing(t, child);
+    }
+    // One-mark lines after the pair holding two or more cells of twos.
+    LineCounts added;
+    added.Count(t, fresh);
+    LineSet good = n.own1 & ~(a | b) & (p.counts.two | (p.counts.one & added.one) | added.two);
+    Mask candidates = 0;
+    while (good.Any()) {
+        candidates |= t.line[good.Pop()];
+    }
+    // A line open before crossing mine meets the fresh cells only at mine.
+    for (LineSet s = n.open & a; s.Any();) {
+        const Mask line = t.line[s.Pop()];
+        if (TwoOrMore(line & kept)) {
+            candidates |= line;
+        }
+    }
+    candidates &= kept | fresh;
+    if (candidates == 0) {
+        return false;
+    }
+    // The opponent's twos after the pair: none ran through reply (it was free to block).
+    const Mask empty = p.empty & ~placed;
+    Mask barred = 0;
+    for (LineSet s = (n.opp2 & ~a) | (n.opp1 & b & ~a); s.Any();) {
+        barred |= t.line[s.Pop()];
+    }
+    barred &= empty;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int cell = Low(candidates);
+        int partner = 0;
+        if ((kept & Bit(cell)) != 0) {
+            partner = p.partner[cell];
+        } else {
+            LineSet via = grown & t.through[cell];
+            partner = Low(t.line[via.Pop()] & empty & ~Bit(cell));
+        }
+        if ((barred & Bit(partner)) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class Searcher {
 public:
-    Searcher(Memory& memory, const std::atomic<bool>* cancel)
+    Searcher(SearchMemory& memory, const std::atomic<bool>* cancel)
         : t_(BuildTables()), memory_(memory), cancel_(cancel) {}
     ~Searcher() { g_nodes += nodes_; }
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
+
+    static std::atomic<std::uint64_t> g_nodes;
 
     bool Cancelled() const {
         return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
@@ -245,97 +347,115 @@ public:
 
     // Every pair tried in the plain order; record lists each mine that wins.
     bool Root(Mask me, Mask opp, int depth, PossibleMoves* record) {
-        Node& n = nodes_at_[0];
+        Node n;
         Survey(t_, me, opp, n);
         if (depth <= 2) {
             return Fork(n, record);
         }
         bool result = false;
-        for (int i = 0; i < n.twoCount; ++i) {
-            const Mask e = n.twos[i] & ~(me | opp);
-            const int a = std::countr_zero(e) + 1;
-            const int b = 64 - std::countl_zero(e);
-            for (const auto& [mine, reply] : {std::pair{a, b}, std::pair{b, a}}) {
-                if ((n.barred & Bit(reply)) != 0) {
-                    continue;
-                }
-                if (Child(0, mine, reply, depth - 1)) {
-                    result = true;
-                    if (record != nullptr) {
-                        record->Add(mine);
-                    }
-                }
-                if (Cancelled()) {
-                    return false;
+        AnyPair(t_, n, [&](int mine, int reply) {
+            Node child;
+            Play(t_, n, mine, reply, child);
+            ++nodes_;
+            if (Win(child, depth - 1)) {
+                result = true;
+                if (record != nullptr) {
+                    record->Add(mine + 1);
                 }
             }
-        }
-        return result;
+            return Cancelled();
+        });
+        return result && !Cancelled();
     }
 
 private:
-    static bool Fork(const Node& n, PossibleMoves* record) {
+    bool Fork(const Node& n, PossibleMoves* record) const {
         if (record == nullptr) {
-            return HasFork(n);
+            return n.twice != 0;
         }
-        const Mask empty = ~(n.me | n.opp);
-        std::array<int, CellCount + 1> count{};
-        for (int i = 0; i < n.twoCount; ++i) {
-            for (Mask e = n.twos[i] & empty; e != 0; e &= e - 1) {
-                ++count[std::countr_zero(e) + 1];
+        const Mask empty = n.Empty();
+        std::array<int, CellCount> count{};
+        for (LineSet s = n.own2; s.Any();) {
+            for (Mask e = t_.line[s.Pop()] & empty; e != 0; e &= e - 1) {
+                ++count[Low(e)];
             }
         }
-        bool result = false;
-        for (int cell = 1; cell <= CellCount; ++cell) {
+        for (int cell = 0; cell < CellCount; ++cell) {
             if (count[cell] >= 2) {
-                record->Add(cell);
-                result = true;
+                record->Add(cell + 1);
             }
         }
-        return result;
+        return n.twice != 0;
     }
 
-    // The pair (mine, reply) played from the node at level; depth is the child's.
-    bool Child(int level, int mine, int reply, int depth) {
-        ++nodes_;
-        const Node& parent = nodes_at_[level];
-        if (depth == 2) {
-            return ForkAfter(t_, parent, mine, reply);
+    bool Win(const Node& n, int depth) {
+        switch (depth) {
+        case 2:
+            return n.twice != 0;
+        case 3:
+            return WinIn3(t_, n);
+        case 4:
+            return WinIn4(n);
+        default:
+            return WinDeeper(n, depth);
         }
-        const Mask me = parent.me | Bit(mine);
-        const Mask opp = parent.opp | Bit(reply);
-        if (const int known = memory_.Find(me, opp, depth); known != 0) {
-            return known == 2;
+    }
+
+    bool WinIn4(const Node& n) {
+        if (n.twice != 0) {
+            return AnyPair(t_, n, [&](int mine, int reply) {
+                Node child;
+                Play(t_, n, mine, reply, child);
+                ++nodes_;
+                return WinIn3Playing(t_, child);
+            });
         }
+        Parent p{n, n.Empty(), {}, {}};
+        FindPartners(t_, n, p.partner);
+        p.counts.Count(t_, n.once);
+        return AnyPair(t_, n, [&](int mine, int reply) {
+            ++nodes_;
+            return WinIn3After(t_, p, mine, reply);
+        });
+    }
+
+    // Depth 5 and more: children remembered by position and depth.
+    bool WinDeeper(const Node& n, int depth) {
         if (Cancelled()) {
             return false;
         }
-        Node& n = nodes_at_[level + 1];
-        Derive(t_, parent, mine, reply, n);
-        const Mask empty = ~(n.me | n.opp);
-        bool win = false;
-        for (int i = 0; i < n.twoCount && !win; ++i) {
-            const Mask e = n.twos[i] & empty;
-            const int a = std::countr_zero(e) + 1;
-            const int b = 64 - std::countl_zero(e);
-            win = ((n.barred & Bit(b)) == 0 && Child(level + 1, a, b, depth - 1)) ||
-                  ((n.barred & Bit(a)) == 0 && Child(level + 1, b, a, depth - 1));
-        }
-        if (Cancelled()) {
-            return false; // unfinished: not remembered
-        }
-        memory_.Keep(me, opp, depth, win);
-        return win;
+        const bool win = AnyPair(t_, n, [&](int mine, int reply) {
+            ++nodes_;
+            const Mask me = n.me | Bit(mine);
+            const Mask opp = n.opp | Bit(reply);
+            if (const int known = memory_.Find(me, opp, depth - 1); known != 0) {
+                return known == SearchMemory::Win;
+            }
+            Node child;
+            Play(t_, n, mine, reply, child);
+            const bool childWin = Win(child, depth - 1);
+            if (Cancelled()) {
+                return true; // unfinished: stop, remember nothing
+            }
+            memory_.Keep(me, opp, depth - 1, childWin);
+            return childWin;
+        });
+        return win && !Cancelled();
     }
 
     const Tables& t_;
-    Memory& memory_;
+    SearchMemory& memory_;
     const std::atomic<bool>* cancel_;
     std::uint64_t nodes_ = 0;
-    // One node per level of the search: the deepest search used is 8, but any depth works
-    // as long as the levels last.
-    std::array<Node, 16> nodes_at_;
 };
+
+std::atomic<std::uint64_t> Searcher::g_nodes{0};
+
+std::mutex g_memoryMutex;
+SearchMemory& Memory() {
+    static SearchMemory memory;
+    return memory;
+}
 
 } // namespace
 
@@ -344,22 +464,23 @@ bool SearchForcedWinMasks(const ForcedWinQuery& query, PossibleMoves* record) {
         record->Clear();
     }
     std::lock_guard lock(g_memoryMutex);
-    if (!g_memory) {
-        g_memory = std::make_unique<Memory>();
-    }
-    Searcher searcher(*g_memory, query.cancel);
+    Searcher searcher(Memory(), query.cancel);
     return searcher.Root(query.me, query.opp, query.depth, record);
 }
 
 std::uint64_t ForcedWinNodes() {
-    return g_nodes.load();
+    return Searcher::g_nodes.load();
+}
+
+ForcedWinMemoryStats ForcedWinMemory() {
+    std::lock_guard lock(g_memoryMutex);
+    const SearchMemory::Stats s = Memory().GetStats();
+    return {s.probes, s.hits, s.entries, s.bytes};
 }
 
 void ForgetForcedWinAnswers() {
     std::lock_guard lock(g_memoryMutex);
-    if (g_memory) {
-        g_memory->Clear();
-    }
+    Memory().Clear();
 }
 
 } // namespace qubrixel

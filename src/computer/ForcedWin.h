@@ -4,6 +4,7 @@
 #include "computer/PossibleMoves.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace qubrixel {
@@ -28,6 +29,15 @@ bool SearchForcedWinMasks(const ForcedWinQuery& query, PossibleMoves* record);
 
 // Nodes visited since the start of the program: a measure for the benchmark.
 std::uint64_t ForcedWinNodes();
+
+// The remembered answers: lookups and hits since the start, entries and bytes now.
+struct ForcedWinMemoryStats {
+    std::uint64_t probes = 0;
+    std::uint64_t hits = 0;
+    std::size_t entries = 0;
+    std::size_t bytes = 0;
+};
+ForcedWinMemoryStats ForcedWinMemory();
 
 // Forgets every remembered answer, so a benchmark can time a search from cold. Answers
 // never go stale (they depend on nothing but the position), so the program never needs it.

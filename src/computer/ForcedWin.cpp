@@ -73,7 +73,7 @@ struct LineSet {
 };
 
 struct Tables {
-    std::array<Mask, LineCount> line{};        // the cells of each line
+    std::array<Mask, LineCount> line{};       // the cells of each line
     std::array<LineSet, CellCount> through{}; // the lines through each cell
 };
 
@@ -186,8 +186,7 @@ void Play(const Tables& t, const Node& p, int mine, int reply, Node& n) {
 // Calls f(mine, reply) for every pair of the node in the plain order (own twos ascending,
 // first cell then last cell as mine), leaving out replies on the opponent's twos, until f
 // returns true.
-template <typename F>
-bool AnyPair(const Tables& t, const Node& n, F&& f) {
+template <typename F> bool AnyPair(const Tables& t, const Node& n, F&& f) {
     const Mask empty = n.Empty();
     for (LineSet s = n.own2; s.Any();) {
         const Mask e = t.line[s.Pop()] & empty;
@@ -261,10 +260,75 @@ bool WinIn3(const Tables& t, const Node& n) {
 // What a depth-4 node without a fork knows for the depth-3 test of each of its children.
 struct Parent {
     const Node& n;
-    Mask empty;
-    Partners partner;
+    Mask empty = 0;
+    Partners partner{};
     LineCounts counts; // over the empty cells of the twos
+    Mask free = 0;     // empty cells of twos whose partner is not barred
+    LineSet goodFree;  // one-mark lines with two or more of those cells, one of them free
 };
+
+void Prepare(const Tables& t, Parent& p) {
+    const Node& n = p.n;
+    FindPartners(t, n, p.partner);
+    p.counts.Count(t, n.once);
+    for (Mask m = n.once; m != 0; m &= m - 1) {
+        const int cell = Low(m);
+        if ((n.barred & Bit(p.partner[cell])) == 0) {
+            p.free |= Bit(cell);
+        }
+    }
+    for (LineSet s = n.own1 & p.counts.two; s.Any();) {
+        const int line = s.Pop();
+        if ((t.line[line] & p.free) != 0) {
+            p.goodFree.Add(line);
+        }
+    }
+}
+
+// The cells the opponent's one-mark lines through reply bar once reply is played.
+Mask BarredBy(const Tables& t, const Node& n, int reply) {
+    Mask barred = 0;
+    for (LineSet s = n.opp1 & t.through[reply]; s.Any();) {
+        barred |= t.line[s.Pop()];
+    }
+    return barred;
+}
+
+// WinIn3After where mine lies on no one-mark line and no opponent's two: the twos after
+// the pair are the parent's others, the cells barred only grow, and the one-mark lines are
+// the parent's not through mine or reply and its open lines through mine.
+bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
+    const Node& n = p.n;
+    const LineSet a = t.through[mine];
+    const Mask kept = n.once & ~(Bit(mine) | Bit(reply));
+    Mask blocked = 0;
+    bool blockedKnown = false;
+    // Whether a free cell of these has a partner the reply does not bar.
+    const auto usable = [&](Mask cells) {
+        if (!blockedKnown) {
+            blocked = BarredBy(t, n, reply);
+            blockedKnown = true;
+        }
+        for (; cells != 0; cells &= cells - 1) {
+            if ((blocked & Bit(p.partner[Low(cells)])) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (LineSet s = p.goodFree & ~(a | t.through[reply]); s.Any();) {
+        if (usable(t.line[s.Pop()] & kept & p.free)) {
+            return true;
+        }
+    }
+    for (LineSet s = n.open & a; s.Any();) {
+        const Mask cells = t.line[s.Pop()] & kept;
+        if (TwoOrMore(cells) && (cells & p.free) != 0 && usable(cells & p.free)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Depth 3 after (mine, reply) from a depth-4 node without a fork, from the parent's
 // classes and the lines through mine and reply alone. The twos after the pair are the
@@ -274,10 +338,13 @@ struct Parent {
 bool WinIn3After(const Tables& t, const Parent& p, int mine, int reply) {
     const Node& n = p.n;
     const LineSet a = t.through[mine];
+    const LineSet grown = n.own1 & a;
+    if (!grown.Any() && (n.barred & Bit(mine)) == 0) {
+        return WinIn3AfterPlain(t, p, mine, reply);
+    }
     const LineSet b = t.through[reply];
     const Mask placed = Bit(mine) | Bit(reply);
     const Mask kept = n.once & ~placed;
-    LineSet grown = n.own1 & a;
     Mask fresh = 0;
     for (LineSet s = grown; s.Any();) {
         fresh |= t.line[s.Pop()];
@@ -308,11 +375,16 @@ bool WinIn3After(const Tables& t, const Parent& p, int mine, int reply) {
     if (candidates == 0) {
         return false;
     }
-    // The opponent's twos after the pair: none ran through reply (it was free to block).
+    // The opponent's twos after the pair: the parent's not through mine (none ran through
+    // reply, it was free to block) and its one-mark lines through reply.
     const Mask empty = p.empty & ~placed;
-    Mask barred = 0;
-    for (LineSet s = (n.opp2 & ~a) | (n.opp1 & b & ~a); s.Any();) {
-        barred |= t.line[s.Pop()];
+    Mask barred = BarredBy(t, n, reply);
+    if ((n.barred & Bit(mine)) == 0) {
+        barred |= n.barred;
+    } else {
+        for (LineSet s = n.opp2 & ~a; s.Any();) {
+            barred |= t.line[s.Pop()];
+        }
     }
     barred &= empty;
     for (; candidates != 0; candidates &= candidates - 1) {
@@ -410,9 +482,8 @@ private:
                 return WinIn3Playing(t_, child);
             });
         }
-        Parent p{n, n.Empty(), {}, {}};
-        FindPartners(t_, n, p.partner);
-        p.counts.Count(t_, n.once);
+        Parent p{n, n.Empty(), {}, {}, 0, {}};
+        Prepare(t_, p);
         return AnyPair(t_, n, [&](int mine, int reply) {
             ++nodes_;
             return WinIn3After(t_, p, mine, reply);

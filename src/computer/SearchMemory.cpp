@@ -40,8 +40,7 @@ void SearchMemory::Keep(std::uint64_t me, std::uint64_t opp, int depth, bool win
             Clear();
         }
     }
-    Insert({me, opp, static_cast<std::int8_t>(depth),
-            static_cast<std::int8_t>(win ? Win : NoWin)});
+    Insert({me, opp, static_cast<std::int8_t>(depth), static_cast<std::int8_t>(win ? Win : NoWin)});
 }
 
 void SearchMemory::Clear() {

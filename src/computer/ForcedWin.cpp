@@ -91,13 +91,15 @@ const Tables& BuildTables() {
     return tables;
 }
 
-// Lines with at least one and at least two cells of a set: one counter bit per line.
+// Lines with at least one, two and three cells of a set: counter bits per line.
 struct LineCounts {
     LineSet one;
     LineSet two;
+    LineSet three;
     void Count(const Tables& t, Mask cells) {
         for (; cells != 0; cells &= cells - 1) {
             const LineSet l = t.through[Low(cells)];
+            three |= two & l;
             two |= one & l;
             one |= l;
         }
@@ -262,9 +264,13 @@ struct Parent {
     const Node& n;
     Mask empty = 0;
     Partners partner{};
-    LineCounts counts; // over the empty cells of the twos
-    Mask free = 0;     // empty cells of twos whose partner is not barred
-    LineSet goodFree;  // one-mark lines with two or more of those cells, one of them free
+    LineCounts counts;    // over the empty cells of the twos
+    Mask free = 0;        // empty cells of twos whose partner is not barred
+    LineSet goodFree;     // one-mark lines with two or more of those cells, one of them free
+    LineSet openFree;     // open lines with three or more of those cells, one of them free
+    LineSet good;         // one-mark lines with two or more cells of twos
+    LineSet openThree;    // open lines with three or more
+    Mask barredTwice = 0; // cells on two or more of the opponent's twos
 };
 
 void Prepare(const Tables& t, Parent& p) {
@@ -277,10 +283,24 @@ void Prepare(const Tables& t, Parent& p) {
             p.free |= Bit(cell);
         }
     }
-    for (LineSet s = n.own1 & p.counts.two; s.Any();) {
+    p.good = n.own1 & p.counts.two;
+    p.openThree = n.open & p.counts.three;
+    Mask barredOnce = 0;
+    for (LineSet s = n.opp2; s.Any();) {
+        const Mask e = t.line[s.Pop()] & p.empty;
+        p.barredTwice |= barredOnce & e;
+        barredOnce |= e;
+    }
+    for (LineSet s = p.good; s.Any();) {
         const int line = s.Pop();
         if ((t.line[line] & p.free) != 0) {
             p.goodFree.Add(line);
+        }
+    }
+    for (LineSet s = p.openThree; s.Any();) {
+        const int line = s.Pop();
+        if ((t.line[line] & p.free) != 0) {
+            p.openFree.Add(line);
         }
     }
 }
@@ -294,9 +314,10 @@ Mask BarredBy(const Tables& t, const Node& n, int reply) {
     return barred;
 }
 
-// WinIn3After where mine lies on no one-mark line and no opponent's two: the twos after
-// the pair are the parent's others, the cells barred only grow, and the one-mark lines are
-// the parent's not through mine or reply and its open lines through mine.
+// WinIn3After where mine lies on no one-mark line: the twos after the pair are the
+// parent's others, and the one-mark lines are the parent's not through mine or reply and
+// its open lines through mine. The cells barred grow by the reply's new twos and, where
+// mine blocks an opponent's two, lose the cells no other of the opponent's twos bars.
 bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
     const Node& n = p.n;
     const LineSet a = t.through[mine];
@@ -321,9 +342,31 @@ bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
             return true;
         }
     }
-    for (LineSet s = n.open & a; s.Any();) {
-        const Mask cells = t.line[s.Pop()] & kept;
-        if (TwoOrMore(cells) && (cells & p.free) != 0 && usable(cells & p.free)) {
+    // An open line through mine becomes a one-mark line; it holds two cells of twos
+    // besides mine if it held three before (reply is not on it).
+    for (LineSet s = p.openFree & a; s.Any();) {
+        if (usable(t.line[s.Pop()] & kept & p.free)) {
+            return true;
+        }
+    }
+    if ((n.barred & Bit(mine)) == 0) {
+        return false;
+    }
+    Mask freed = 0;
+    for (LineSet s = n.opp2 & a; s.Any();) {
+        freed |= t.line[s.Pop()];
+    }
+    freed &= kept & ~p.barredTwice;
+    if (freed == 0) {
+        return false;
+    }
+    const LineSet good = (p.good & ~(a | t.through[reply])) | (p.openThree & a);
+    if (!blockedKnown) {
+        blocked = BarredBy(t, n, reply);
+    }
+    for (freed &= ~blocked; freed != 0; freed &= freed - 1) {
+        // The cell whose partner is no longer barred.
+        if ((t.through[p.partner[Low(freed)]] & good).Any()) {
             return true;
         }
     }
@@ -339,7 +382,7 @@ bool WinIn3After(const Tables& t, const Parent& p, int mine, int reply) {
     const Node& n = p.n;
     const LineSet a = t.through[mine];
     const LineSet grown = n.own1 & a;
-    if (!grown.Any() && (n.barred & Bit(mine)) == 0) {
+    if (!grown.Any()) {
         return WinIn3AfterPlain(t, p, mine, reply);
     }
     const LineSet b = t.through[reply];
@@ -482,7 +525,7 @@ private:
                 return WinIn3Playing(t_, child);
             });
         }
-        Parent p{n, n.Empty(), {}, {}, 0, {}};
+        Parent p{n, n.Empty(), {}, {}, 0, {}, {}, {}, {}, 0};
         Prepare(t_, p);
         return AnyPair(t_, n, [&](int mine, int reply) {
             ++nodes_;

@@ -75,6 +75,8 @@ struct LineSet {
 struct Tables {
     std::array<Mask, LineCount> line{};       // the cells of each line
     std::array<LineSet, CellCount> through{}; // the lines through each cell
+    // The line through two cells, or -1.
+    std::array<std::array<std::int8_t, CellCount>, CellCount> join{};
 };
 
 const Tables& BuildTables() {
@@ -84,6 +86,18 @@ const Tables& BuildTables() {
             for (const auto cell : LineCells[l + 1]) {
                 t.line[l] |= Bit(cell - 1);
                 t.through[cell - 1].Add(l);
+            }
+        }
+        for (auto& row : t.join) {
+            row.fill(-1);
+        }
+        for (int l = 0; l < LineCount; ++l) {
+            for (const auto c : LineCells[l + 1]) {
+                for (const auto d : LineCells[l + 1]) {
+                    if (c != d) {
+                        t.join[c - 1][d - 1] = static_cast<std::int8_t>(l);
+                    }
+                }
             }
         }
         return t;
@@ -322,16 +336,16 @@ bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
     const Node& n = p.n;
     const LineSet a = t.through[mine];
     const Mask kept = n.once & ~(Bit(mine) | Bit(reply));
-    Mask blocked = 0;
-    bool blockedKnown = false;
+    // Whether reply makes a two of the opponent's through the cell: a one-mark line of
+    // the opponent's through both.
+    const auto blocks = [&](int cell) {
+        const int line = t.join[reply][cell];
+        return line >= 0 && n.opp1.Has(line);
+    };
     // Whether a free cell of these has a partner the reply does not bar.
     const auto usable = [&](Mask cells) {
-        if (!blockedKnown) {
-            blocked = BarredBy(t, n, reply);
-            blockedKnown = true;
-        }
         for (; cells != 0; cells &= cells - 1) {
-            if ((blocked & Bit(p.partner[Low(cells)])) == 0) {
+            if (!blocks(p.partner[Low(cells)])) {
                 return true;
             }
         }
@@ -361,12 +375,10 @@ bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
         return false;
     }
     const LineSet good = (p.good & ~(a | t.through[reply])) | (p.openThree & a);
-    if (!blockedKnown) {
-        blocked = BarredBy(t, n, reply);
-    }
-    for (freed &= ~blocked; freed != 0; freed &= freed - 1) {
+    for (; freed != 0; freed &= freed - 1) {
         // The cell whose partner is no longer barred.
-        if ((t.through[p.partner[Low(freed)]] & good).Any()) {
+        const int cell = Low(freed);
+        if (!blocks(cell) && (t.through[p.partner[cell]] & good).Any()) {
             return true;
         }
     }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The computer player against its plain oracle on hard positions: a level-15 move and the
-// forced-win search at depths 5 to 8, both in one run, with the ratio of their times.
-// The oracle runs once per position and depth; it can take a minute on the hardest.
+// The computer player against its plain oracle: a level-15 move and the forced-win search
+// at depths 5 to 8, both in one run, then per position the oracle's time, the real time
+// and their ratio. Positions come from bench/hard_positions.txt (h1...) and
+// bench/stress_positions.txt (s1...), or from the files given. The oracle runs once per
+// position and depth; a level-15 move takes it about 100 s on the first stress positions,
+// and its depth-8 search minutes on the last, so the stress set stops at depth 7.
 //
-//   cmake -S . -B build/computer -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUBRIXEL_BUILD_BENCH=ON
-//   cmake --build build/computer --target computer_bench
-//   build/computer/bench/computer_bench [positions file] [--benchmark_filter=...]
+//   cmake --preset dev && cmake --build --preset dev --target computer_bench
+//   build/dev/bench/computer_bench [positions files] [--benchmark_filter=...]
 
 #include "board/BoardText.h"
 #include "computer/Analysis.h"
@@ -31,12 +33,17 @@ using namespace qubrixel;
 struct Position {
     std::string name;
     Board board;
+    int deepest = 8; // the deepest search timed on its own
 };
 
 // One board per line, "#" starts a comment; the player to move is player 1.
-std::vector<Position> LoadPositions(const std::string& path) {
-    std::vector<Position> positions;
+void LoadPositions(const std::string& path, const std::string& prefix, int deepest,
+                   std::vector<Position>& positions) {
+    int count = 0;
     std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read " << path << "\n";
+    }
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line.substr(0, line.find('#')));
@@ -49,12 +56,32 @@ std::vector<Position> LoadPositions(const std::string& path) {
             std::cerr << "not a board: " << text << "\n";
             continue;
         }
-        positions.push_back({"p" + std::to_string(positions.size() + 1), *board});
+        positions.push_back({prefix + std::to_string(++count), *board, deepest});
     }
-    return positions;
 }
 
+// The remembered answers' lookups and hits, and the nodes, over the timed iterations.
+class SearchCounters {
+public:
+    SearchCounters() : memory_(ForcedWinMemory()), nodes_(ForcedWinNodes()) {}
+    void Report(benchmark::State& state) const {
+        const ForcedWinMemoryStats now = ForcedWinMemory();
+        const auto probes = static_cast<double>(now.probes - memory_.probes);
+        const auto iterations = static_cast<double>(state.iterations());
+        state.counters["nodes"] = static_cast<double>(ForcedWinNodes() - nodes_) / iterations;
+        state.counters["hit%"] =
+            probes > 0 ? 100.0 * static_cast<double>(now.hits - memory_.hits) / probes : 0.0;
+        state.counters["entries"] = static_cast<double>(now.entries);
+    }
+
+private:
+    ForcedWinMemoryStats memory_;
+    std::uint64_t nodes_;
+};
+
+// From a cold memory each time, as the first move of a run.
 void RealChoice(benchmark::State& state, const Board& board) {
+    const SearchCounters counters;
     for (auto _ : state) {
         state.PauseTiming();
         ForgetForcedWinAnswers();
@@ -62,6 +89,7 @@ void RealChoice(benchmark::State& state, const Board& board) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(ChooseComputerMove(board, 1, 15, random, {}));
     }
+    counters.Report(state);
 }
 
 void OracleChoice(benchmark::State& state, const Board& board) {
@@ -74,6 +102,7 @@ void OracleChoice(benchmark::State& state, const Board& board) {
 }
 
 void RealSearch(benchmark::State& state, const Board& board, int depth) {
+    const SearchCounters counters;
     for (auto _ : state) {
         state.PauseTiming();
         ForgetForcedWinAnswers();
@@ -82,6 +111,7 @@ void RealSearch(benchmark::State& state, const Board& board, int depth) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(analysis.SearchForcedWin(depth, 1, true));
     }
+    counters.Report(state);
 }
 
 void OracleSearch(benchmark::State& state, const Board& board, int depth) {
@@ -108,7 +138,7 @@ public:
         }
     }
     void PrintRatios(std::ostream& out) const {
-        out << "\noracle time / real time, and the real time:\n";
+        out << "\n  benchmark                    oracle (plain)       real      ratio\n";
         for (const auto& [name, real] : seconds_) {
             if (name.rfind("real/", 0) != 0) {
                 continue;
@@ -118,8 +148,9 @@ public:
                 continue;
             }
             char line[200];
-            std::snprintf(line, sizeof line, "  %-28s %10.0fx   real %9.3f ms\n",
-                          name.substr(5).c_str(), oracle->second / real, real * 1e3);
+            std::snprintf(line, sizeof line, "  %-24s %12.3f s %10.3f ms %9.0fx\n",
+                          name.substr(5).c_str(), oracle->second, real * 1e3,
+                          oracle->second / real);
             out << line;
         }
     }
@@ -132,10 +163,17 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::string path = argc > 1 ? argv[1] : QUBRIXEL_HARD_POSITIONS;
-    static const std::vector<Position> positions = LoadPositions(path);
+    static std::vector<Position> positions;
+    if (argc > 1) {
+        for (int i = 1; i < argc; ++i) {
+            LoadPositions(argv[i], "f" + std::to_string(i) + "-", 8, positions);
+        }
+    } else {
+        LoadPositions(QUBRIXEL_HARD_POSITIONS, "h", 8, positions);
+        LoadPositions(QUBRIXEL_STRESS_POSITIONS, "s", 7, positions);
+    }
     if (positions.empty()) {
-        std::cerr << "no positions in " << path << "\n";
+        std::cerr << "no positions\n";
         return 1;
     }
     for (const Position& p : positions) {
@@ -145,7 +183,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("oracle/choose15/" + p.name).c_str(), OracleChoice, b)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
-        for (int depth = 5; depth <= 8; ++depth) {
+        for (int depth = 5; depth <= p.deepest; ++depth) {
             const std::string suffix = "search" + std::to_string(depth) + "/" + p.name;
             benchmark::RegisterBenchmark(("real/" + suffix).c_str(), RealSearch, b, depth)
                 ->Unit(benchmark::kMillisecond);

@@ -44,6 +44,9 @@ void SearchMemory::Keep(std::uint64_t me, std::uint64_t opp, int depth, bool win
 }
 
 void SearchMemory::Clear() {
+    if (entries_ == 0 && bits_ == FirstBits) {
+        return;
+    }
     slots_.clear();
     slots_.shrink_to_fit();
     Resize(FirstBits);

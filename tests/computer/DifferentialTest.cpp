@@ -149,10 +149,9 @@ TEST(Differential, RandomPositionsGiveTheOraclesSearchLists) {
     }
 }
 
-// The benchmark's hard positions: no win anywhere, so every search runs to its end.
-std::vector<Board> HardPositions() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path() / "../../bench/hard_positions.txt";
+// One of the benchmark's position files: boards with player 1 to move.
+std::vector<Board> BenchPositions(const char* name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../bench" / name;
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << "cannot read " << path;
     std::vector<Board> boards;
@@ -167,23 +166,108 @@ std::vector<Board> HardPositions() {
     return boards;
 }
 
+void ExpectLevel15MoveMatches(const Board& board) {
+    Random real(7);
+    Random plain(7);
+    testing::TraceLog realTrace;
+    testing::TraceLog plainTrace;
+    EXPECT_EQ(ChooseComputerMove(board, 1, 15, real, realTrace.Fn()),
+              oracle::ChooseComputerMove(board, 1, 15, plain, plainTrace.Fn()))
+        << FormatBoard(board);
+    EXPECT_EQ(realTrace.lines, plainTrace.lines) << FormatBoard(board);
+}
+
 TEST(Differential, HardPositionsGiveTheOraclesAnswers) {
-    // The oracle needs seconds for depth 8 here: the short run stops at 6 and leaves out
-    // the level-15 move.
+    // No win anywhere, so every search runs to its end. The oracle needs seconds for depth
+    // 8 here: the short run stops at 6 and leaves out the level-15 move.
     const int deepest = LongRun() ? 8 : 6;
-    const std::vector<Board> boards = HardPositions();
+    const std::vector<Board> boards = BenchPositions("hard_positions.txt");
     ASSERT_FALSE(boards.empty());
     for (const Board& board : boards) {
         ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, deepest));
         if (LongRun()) {
-            Random real(7);
-            Random plain(7);
-            testing::TraceLog realTrace;
-            testing::TraceLog plainTrace;
-            EXPECT_EQ(ChooseComputerMove(board, 1, 15, real, realTrace.Fn()),
-                      oracle::ChooseComputerMove(board, 1, 15, plain, plainTrace.Fn()));
-            EXPECT_EQ(realTrace.lines, plainTrace.lines);
+            ExpectLevel15MoveMatches(board);
         }
+    }
+}
+
+TEST(Differential, StressPositionsGiveTheOraclesSearchLists) {
+    // Positions of real games with many twos on both sides; the oracle's depth 7 takes 6 to
+    // 20 s on each, its depth 8 minutes.
+    const int deepest = LongRun() ? 7 : 5;
+    const std::vector<Board> boards = BenchPositions("stress_positions.txt");
+    ASSERT_FALSE(boards.empty());
+    for (const Board& board : boards) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, deepest));
+    }
+}
+
+TEST(Differential, StressPositionsGiveTheOraclesLevel15Move) {
+    // The first four take the oracle about 100 s each (every tactic runs to its end); the
+    // last four are decided by a line of three, so the short run keeps only those.
+    const std::vector<Board> boards = BenchPositions("stress_positions.txt");
+    ASSERT_EQ(boards.size(), 8U);
+    for (std::size_t i = LongRun() ? 0 : 4; i < boards.size(); ++i) {
+        ExpectLevel15MoveMatches(boards[i]);
+    }
+}
+
+// Positions a deep search passes through: from a bench position, pairs played as the
+// search plays them (an own mark on an empty cell of an own two, the block on the other,
+// unless the block would make the opponent's three), for the searcher or its opponent.
+Board SearchInterior(const Board& start, std::mt19937& pick) {
+    Board board = start;
+    const int steps = static_cast<int>(pick() % 5);
+    for (int step = 0; step < steps; ++step) {
+        const int me = static_cast<int>(pick() % 2) + 1;
+        const int m = OwnerCode(me);
+        const int o = OwnerCode(3 - me);
+        std::vector<std::pair<int, int>> pairs;
+        for (int line = 1; line <= LineCount; ++line) {
+            if (board.LineSum[line] != 2 * m) {
+                continue;
+            }
+            std::vector<int> empty;
+            for (const auto cell : LineCells[line]) {
+                if (board.IsEmpty(cell)) {
+                    empty.push_back(cell);
+                }
+            }
+            for (const auto& [mine, reply] :
+                 {std::pair{empty[0], empty[1]}, std::pair{empty[1], empty[0]}}) {
+                bool barred = false;
+                const auto& t = CellLinesTable();
+                for (int i = 0; i < t.CellLineCount[reply]; ++i) {
+                    barred = barred || board.LineSum[t.CellLines[reply][i]] == 2 * o;
+                }
+                if (!barred) {
+                    pairs.emplace_back(mine, reply);
+                }
+            }
+        }
+        if (pairs.empty()) {
+            break;
+        }
+        const auto [mine, reply] = pairs[pick() % pairs.size()];
+        board.Place(mine, me);
+        board.Place(reply, 3 - me);
+    }
+    return board;
+}
+
+TEST(Differential, PositionsInsideSearchesGiveTheOraclesSearchLists) {
+    // Dense positions with many twos, where the search's depth-3 and depth-4 shortcuts
+    // meet forks, freed blocks and new twos.
+    std::mt19937 pick(2024);
+    std::vector<Board> starts = BenchPositions("hard_positions.txt");
+    for (const Board& board : BenchPositions("stress_positions.txt")) {
+        starts.push_back(board);
+    }
+    ASSERT_FALSE(starts.empty());
+    const int positions = LongRun() ? 3000 : 120;
+    for (int i = 0; i < positions; ++i) {
+        const Board board = SearchInterior(starts[i % starts.size()], pick);
+        ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, 5));
     }
 }
 

@@ -550,6 +550,11 @@ private:
         if (Cancelled()) {
             return false;
         }
+        // Most lookups miss the caches: ask for all of them before the first is needed.
+        AnyPair(t_, n, [&](int mine, int reply) {
+            memory_.Prefetch(n.me | Bit(mine), n.opp | Bit(reply), depth - 1);
+            return false;
+        });
         const bool win = AnyPair(t_, n, [&](int mine, int reply) {
             ++nodes_;
             const Mask me = n.me | Bit(mine);

@@ -41,6 +41,9 @@ public:
             }
         }
     }
+    void Prefetch(std::uint64_t me, std::uint64_t opp, int depth) const {
+        __builtin_prefetch(&slots_[Slot(me, opp, depth)]);
+    }
     // Only for a position and depth that Find does not know.
     void Keep(std::uint64_t me, std::uint64_t opp, int depth, bool win);
     void Clear();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "computer/ForcedWin.h"
 
-#include "computer/SearchMemory.h"
 #include "board/Board.h"
+#include "computer/SearchMemory.h"
 
 #include <array>
 #include <bit>
@@ -278,44 +278,54 @@ struct Parent {
     const Node& n;
     Mask empty = 0;
     Partners partner{};
-    LineCounts counts;    // over the empty cells of the twos
     Mask free = 0;        // empty cells of twos whose partner is not barred
-    LineSet goodFree;     // one-mark lines with two or more of those cells, one of them free
-    LineSet openFree;     // open lines with three or more of those cells, one of them free
     LineSet good;         // one-mark lines with two or more cells of twos
-    LineSet openThree;    // open lines with three or more
+    LineSet goodFree;     // those with a free one
+    LineSet openThree;    // open lines with three or more cells of twos
+    LineSet openFree;     // those with a free one
     Mask barredTwice = 0; // cells on two or more of the opponent's twos
 };
 
+constexpr bool ThreeOrMore(Mask m) {
+    const Mask rest = m & (m - 1);
+    return TwoOrMore(rest);
+}
+
 void Prepare(const Tables& t, Parent& p) {
     const Node& n = p.n;
-    FindPartners(t, n, p.partner);
-    p.counts.Count(t, n.once);
-    for (Mask m = n.once; m != 0; m &= m - 1) {
-        const int cell = Low(m);
-        if ((n.barred & Bit(p.partner[cell])) == 0) {
-            p.free |= Bit(cell);
+    for (LineSet s = n.own2; s.Any();) {
+        const Mask e = t.line[s.Pop()] & p.empty;
+        const int a = Low(e);
+        const int b = High(e);
+        p.partner[a] = static_cast<std::int8_t>(b);
+        p.partner[b] = static_cast<std::int8_t>(a);
+        p.free |= ((n.barred & Bit(b)) == 0 ? Bit(a) : 0) | ((n.barred & Bit(a)) == 0 ? Bit(b) : 0);
+    }
+    for (LineSet s = n.own1; s.Any();) {
+        const int line = s.Pop();
+        const Mask cells = t.line[line] & n.once;
+        if (TwoOrMore(cells)) {
+            p.good.Add(line);
+            if ((cells & p.free) != 0) {
+                p.goodFree.Add(line);
+            }
         }
     }
-    p.good = n.own1 & p.counts.two;
-    p.openThree = n.open & p.counts.three;
+    for (LineSet s = n.open; s.Any();) {
+        const int line = s.Pop();
+        const Mask cells = t.line[line] & n.once;
+        if (ThreeOrMore(cells)) {
+            p.openThree.Add(line);
+            if ((cells & p.free) != 0) {
+                p.openFree.Add(line);
+            }
+        }
+    }
     Mask barredOnce = 0;
     for (LineSet s = n.opp2; s.Any();) {
         const Mask e = t.line[s.Pop()] & p.empty;
         p.barredTwice |= barredOnce & e;
         barredOnce |= e;
-    }
-    for (LineSet s = p.good; s.Any();) {
-        const int line = s.Pop();
-        if ((t.line[line] & p.free) != 0) {
-            p.goodFree.Add(line);
-        }
-    }
-    for (LineSet s = p.openThree; s.Any();) {
-        const int line = s.Pop();
-        if ((t.line[line] & p.free) != 0) {
-            p.openFree.Add(line);
-        }
     }
 }
 
@@ -414,7 +424,9 @@ bool WinIn3After(const Tables& t, const Parent& p, int mine, int reply) {
     // One-mark lines after the pair holding two or more cells of twos.
     LineCounts added;
     added.Count(t, fresh);
-    LineSet good = n.own1 & ~(a | b) & (p.counts.two | (p.counts.one & added.one) | added.two);
+    LineCounts counts;
+    counts.Count(t, n.once);
+    LineSet good = n.own1 & ~(a | b) & (counts.two | (counts.one & added.one) | added.two);
     Mask candidates = 0;
     while (good.Any()) {
         candidates |= t.line[good.Pop()];
@@ -537,7 +549,7 @@ private:
                 return WinIn3Playing(t_, child);
             });
         }
-        Parent p{n, n.Empty(), {}, {}, 0, {}, {}, {}, {}, 0};
+        Parent p{n, n.Empty(), {}, 0, {}, {}, {}, {}, 0};
         Prepare(t_, p);
         return AnyPair(t_, n, [&](int mine, int reply) {
             ++nodes_;

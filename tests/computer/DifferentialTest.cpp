@@ -84,8 +84,9 @@ TEST(Differential, EveryFinderGivesTheOraclesListOnSelfPlayPositions) {
     // The oracle's deep searches dominate: a dozen games keep this to a few seconds.
     const int games = LongRun() ? 200 : 6;
     int compared = 0;
+    const auto levels = LevelPairs(games);
     for (int i = 0; i < games; ++i) {
-        const auto [a, b] = LevelPairs(games)[i];
+        const auto [a, b] = levels[i];
         const Game game = Play(Real, 1000 + i, a, b);
         for (const Board& board : game.positions) {
             for (const int me : {1, 2}) {
@@ -101,9 +102,10 @@ TEST(Differential, EveryFinderGivesTheOraclesListOnSelfPlayPositions) {
 }
 
 TEST(Differential, WholeSeededGamesMatchMoveForMoveAndLineForLine) {
-    const int games = LongRun() ? 1000 : 60;
+    const int games = LongRun() ? 20000 : 60;
+    const auto levels = LevelPairs(games);
     for (int i = 0; i < games; ++i) {
-        const auto [a, b] = LevelPairs(games)[i];
+        const auto [a, b] = levels[i];
         const unsigned seed = 5000 + i;
         const Game real = Play(Real, seed, a, b);
         const Game plain = Play(Plain, seed, a, b);
@@ -264,7 +266,7 @@ TEST(Differential, PositionsInsideSearchesGiveTheOraclesSearchLists) {
         starts.push_back(board);
     }
     ASSERT_FALSE(starts.empty());
-    const int positions = LongRun() ? 3000 : 120;
+    const int positions = LongRun() ? 10000 : 120;
     for (int i = 0; i < positions; ++i) {
         const Board board = SearchInterior(starts[i % starts.size()], pick);
         ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, 5));

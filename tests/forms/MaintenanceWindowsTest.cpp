@@ -233,11 +233,13 @@ TEST(InstallGameWindow, InstallsMakesTheMenuEntriesAndEndsTheProgram) {
 TEST(InstallGameWindow, MenuFailuresShowTheirBoxesAndTheProgramGoesOn) {
     const struct {
         const char* group;
+        const char* target;
         bool writable;
         std::string box;
     } cases[] = {
-        {"Qubrixel", false, "Program Manager not responding"},
-        {"Board \"games\"", true, "Cannot create Program Group \"Board \"games\"\""},
+        {"Qubrixel", "/e/q/", false, "Program Manager not responding"},
+        {"Board \"games\"", "/e/q/", true, "Cannot create Program Group \"Board \"games\"\""},
+        {"Qubrixel", "/e/a\"b/", true, "Unable to create Program Item \"/e/a\"b/qubrixel\""},
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -246,12 +248,16 @@ TEST(InstallGameWindow, MenuFailuresShowTheirBoxesAndTheProgramGoesOn) {
         }
         TfrmInstallGame dialog(rig.services);
         dialog.show();
-        dialog.editPath->setText(QString::fromStdString(rig.root + "/e/q/"));
+        dialog.editPath->setText(QString::fromStdString(rig.root + c.target));
         dialog.editGroupName->setText(c.group);
         dialog.BitBtnOKClick();
-        EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Error: " + c.box});
+        std::string box = c.box;
+        if (const auto at = box.find("\"/e/"); at != std::string::npos) {
+            box.insert(at + 1, rig.root);
+        }
+        EXPECT_EQ(rig.Texts(), std::vector<std::string>{"Error: " + box});
         EXPECT_FALSE(rig.pump.QuitRequested());
-        EXPECT_TRUE(fs::exists(rig.dir / "e/q/qubrixel")) << "the copies stay";
+        EXPECT_TRUE(fs::exists(rig.root + c.target + "qubrixel")) << "the copies stay";
         std::error_code error;
         EXPECT_FALSE(fs::exists(rig.dir / "xdg/data/applications", error) &&
                      !fs::is_empty(rig.dir / "xdg/data/applications"))

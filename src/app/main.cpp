@@ -13,6 +13,7 @@
 #include "qt/IniProfile.h"
 #include "qt/LinuxDriveMap.h"
 #include "qt/PosixFileSystem.h"
+#include "qt/QtColorDialog.h"
 #include "qt/QtFileLocations.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtMessageBoxes.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     FormWindows windows(printer, boxes, module, &locations);
     XdgProgramManager programManager(XdgLocationsFromEnvironment());
     windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
+    QtColorDialog colors;
+    windows.AttachParameters({settings, colors});
 
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});

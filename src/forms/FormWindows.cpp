@@ -6,6 +6,7 @@
 #include "forms/Debug.h"
 #include "forms/Help.h"
 #include "forms/Instgame.h"
+#include "forms/Paramtrs.h"
 #include "forms/Scrnsav.h"
 #include "forms/Uninsgam.h"
 #include "forms/Winpatrn.h"
@@ -95,6 +96,12 @@ void FormWindows::ShowUninstallGame() {
 void FormWindows::ShowCopyGame() {
     if (maintenance_) {
         TfrmCopyGame(*maintenance_).exec();
+    }
+}
+
+void FormWindows::ShowParameters() {
+    if (parameters_ && game_ != nullptr) {
+        TfrmParameters(*parameters_, game_->State().CurrentMode).exec();
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Copyfile.h"
+#include "forms/Paramtrs.h"
 #include "game/OtherWindows.h"
 
 #include <memory>
@@ -37,11 +38,13 @@ public:
     void Detach();
     // What the installation, copy and removal windows work with.
     void AttachMaintenance(const MaintenanceServices& services) { maintenance_.emplace(services); }
+    // What the Parameters dialog and its Multimedia files dialog work with.
+    void AttachParameters(const ParametersServices& services) { parameters_.emplace(services); }
 
     void ShowInstallGame() override;
     void ShowUninstallGame() override;
     void ShowCopyGame() override;
-    void ShowParameters() override {}
+    void ShowParameters() override;
     void ShowInstructions(const std::string& helpFileName) override;
     void ShowWinningPatterns() override;
     void ShowAbout() override;
@@ -66,6 +69,7 @@ private:
     const FileLocations* locations_;
     MainGame* game_ = nullptr;
     std::optional<MaintenanceServices> maintenance_;
+    std::optional<ParametersServices> parameters_;
     std::unique_ptr<TfrmDebug> debugWindow_;
     std::unique_ptr<TfrmScrnSav> screenSaver_;
     std::unique_ptr<TfrmAboutBox> aboutSplash_;

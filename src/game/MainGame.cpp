@@ -165,6 +165,8 @@ void MainGame::menuChangeParametersClick() {
         return;
     }
     impl_->context.services.windows.ShowParameters();
+    // Confirmed or not, the window shows what the file now holds.
+    impl_->modes.tabsetGameModeClick();
 }
 
 void MainGame::menuInstructionsClick() {

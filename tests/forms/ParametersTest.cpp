@@ -4,6 +4,7 @@
 #include "qt/IniProfile.h"
 #include "qt/Panel.h"
 #include "qt/SpinEdit.h"
+#include "settings/ParameterEdits.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"
 #include "support/MemoryProfile.h"
@@ -29,7 +30,10 @@ using testing::MemoryProfile;
 
 class ParametersDialog : public ::testing::Test {
 protected:
-    ParametersDialog() { settings.SelectModeParameters(0); }
+    ParametersDialog() {
+        settings.SelectModeParameters(0);
+        boxes.shown.clear(); // "has been recreated"
+    }
 
     std::string Ini() const { return settings.IniFileName(); }
     std::string Stored(int mode, const std::string& key) {

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// The colour and file dialogs and the file writer over the real Qt classes, answered by a
+// timer that finds the modal dialog once it runs.
+#include "qt/QtColorDialog.h"
+#include "qt/QtFileDialogs.h"
+#include "qt/QtFileWriter.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace qubrixel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs answer on the modal dialog of type T as soon as it is shown.
+template <class T> void WhenShown(std::function<void(T&)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        }
+    });
+    timer->start();
+}
+
+void Touch(const fs::path& file, const std::string& bytes = "") {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(QtColorDialog, StartsFromTheGivenColourAndReturnsTheConfirmedOne) {
+    QtColorDialog dialog;
+    QColor started;
+    WhenShown<QColorDialog>([&](QColorDialog& d) {
+        started = d.currentColor();
+        d.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(dialog.Execute(0x0000FF), std::optional<Color>(0x563412));
+    EXPECT_EQ(started, QColor(255, 0, 0));
+
+    WhenShown<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    EXPECT_EQ(dialog.Execute(0), std::nullopt);
+}
+
+TEST(QtFileDialogs, FiltersKeepTheirDescriptionsAndMatchInAnyLetterCase) {
+    const QStringList filters =
+        QtNameFilters("MIDI files (*.MID,*.RMI)|*.MID;*.RMI|All files    (*.*)|*.*");
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0], "MIDI files (*.MID,*.RMI) (*.[Mm][Ii][Dd] *.[Rr][Mm][Ii])");
+    EXPECT_EQ(filters[1], "All files    (*.*) (*.*)");
+    const auto matches = [](const QString& pattern, const QString& name) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+            .match(name)
+            .hasMatch();
+    };
+    EXPECT_TRUE(matches("*.[Mm][Ii][Dd]", "tune.mid"));
+    EXPECT_TRUE(matches("*.[Mm][Ii][Dd]", "TUNE.Mid"));
+    EXPECT_FALSE(matches("*.[Mm][Ii][Dd]", "tune.wav"));
+}
+
+TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
+    testing::TempDir dir("qubrixel-dialogs");
+    Touch(dir / "a.wav");
+    Touch(dir / "b.WAV");
+    QtFileDialogs dialogs;
+
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog& d) {
+        title = d.windowTitle();
+        EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
+        d.setDirectory(QString::fromStdString(dir.Path().string()));
+        d.selectFile(QStringLiteral("\"a.wav\" \"b.WAV\""));
+        static_cast<QDialog&>(d).accept();
+    });
+    const auto chosen =
+        dialogs.OpenFiles({"Select 2 or more sound files", "Sound files (*.WAV)|*.WAV", ""});
+    EXPECT_EQ(title, "Select 2 or more sound files");
+    ASSERT_TRUE(chosen.has_value());
+    ASSERT_EQ(chosen->size(), 2u);
+    EXPECT_EQ(fs::path((*chosen)[0]).parent_path(), dir.Path());
+
+    WhenShown<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d.defaultSuffix(), "RND");
+        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        d.setDirectory(QString::fromStdString(dir.Path().string()));
+        d.selectFile(QStringLiteral("list"));
+        static_cast<QDialog&>(d).accept();
+    });
+    const auto saved =
+        dialogs.SaveFile({"Save (sound list) As", "Sound List (*.RND)|*.RND", "RND"});
+    EXPECT_EQ(saved, std::optional((dir / "list.RND").string()));
+
+    WhenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(dialogs.OpenFile({"Selecting a sound or sound list file", "All files|*.*", ""}),
+              std::nullopt);
+}
+
+TEST(QtFileWriter, ReplacesAFileWholeAndLeavesNoTemporaryFile) {
+    testing::TempDir dir("qubrixel-writer");
+    const fs::path file = dir / "list.RND";
+    Touch(file, "old\r\n");
+    QtFileWriter writer;
+    EXPECT_TRUE(writer.ReplaceFile(file.string(), "a\r\nb\r\n"));
+    EXPECT_EQ(testing::FileBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"list.RND"});
+}
+
+TEST(QtFileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    testing::TempDir dir("qubrixel-writer");
+    const fs::path file = dir / "list.RND";
+    Touch(file, "old\r\n");
+    QtFileWriter writer;
+
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(writer.ReplaceFile(file.string(), "new\r\n"));
+    EXPECT_EQ(testing::FileBytes(file), "old\r\n");
+
+    fs::create_directory(dir / "sub.RND");
+    EXPECT_FALSE(writer.ReplaceFile((dir / "sub.RND").string(), "new\r\n"));
+    EXPECT_FALSE(writer.ReplaceFile((dir / "missing" / "x.RND").string(), "new\r\n"));
+    EXPECT_EQ(dir.Entries().size(), 2u);
+}
+
+} // namespace
+} // namespace qubrixel

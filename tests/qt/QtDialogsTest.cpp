@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,24 +19,55 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 namespace qubrixel {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs answer on the modal dialog of type T as soon as it is shown.
+// Runs answer on the next modal dialog of type T once it is shown, and again on each tick
+// until that dialog has closed (one still busy loading its directory may ignore the first
+// answer). A box of the dialog's own is closed and counted as a failure.
 template <class T> void WhenShown(std::function<void(T&)> answer) {
     auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+    timer->setInterval(20);
+    auto target = std::make_shared<QPointer<T>>();
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, target, answered] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << "the dialog said: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<T*>(modal);
+        if (!*answered && dialog != nullptr) {
+            *target = dialog;
+            *answered = true;
+        }
+        if (*answered && (target->isNull() || modal != target->data())) {
             timer->stop();
             timer->deleteLater();
+            return;
+        }
+        if (dialog != nullptr) {
             answer(*dialog);
         }
     });
     timer->start();
+}
+
+// Types names into a file dialog as a user would, in dir, and presses its button.
+void TypeAndAccept(QFileDialog& d, const fs::path& dir, const QString& names) {
+    const QString path = QString::fromStdString(dir.string());
+    if (d.directory().absolutePath() != path) {
+        d.setDirectory(path);
+    }
+    auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(names);
+    static_cast<QDialog&>(d).accept();
 }
 
 void Touch(const fs::path& file, const std::string& bytes = "") {
@@ -81,9 +115,7 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
     WhenShown<QFileDialog>([&](QFileDialog& d) {
         title = d.windowTitle();
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
-        d.setDirectory(QString::fromStdString(dir.Path().string()));
-        d.selectFile(QStringLiteral("\"a.wav\" \"b.WAV\""));
-        static_cast<QDialog&>(d).accept();
+        TypeAndAccept(d, dir.Path(), QStringLiteral("\"a.wav\" \"b.WAV\""));
     });
     const auto chosen =
         dialogs.OpenFiles({"Select 2 or more sound files", "Sound files (*.WAV)|*.WAV", ""});
@@ -96,9 +128,7 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d.defaultSuffix(), "RND");
         EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
-        d.setDirectory(QString::fromStdString(dir.Path().string()));
-        d.selectFile(QStringLiteral("list"));
-        static_cast<QDialog&>(d).accept();
+        TypeAndAccept(d, dir.Path(), QStringLiteral("list"));
     });
     const auto saved =
         dialogs.SaveFile({"Save (sound list) As", "Sound List (*.RND)|*.RND", "RND"});

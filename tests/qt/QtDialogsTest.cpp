@@ -29,8 +29,9 @@ namespace fs = std::filesystem;
 // Runs answer on the next modal dialog of type T once it is shown, and again on each tick
 // until that dialog has closed (one still busy loading its directory may ignore the first
 // answer). A box of the dialog's own is closed and counted as a failure.
-template <class T> void WhenShown(std::function<void(T&)> answer) {
-    auto* timer = new QTimer;
+template <class T> [[nodiscard]] std::unique_ptr<QTimer> WhenShown(std::function<void(T&)> answer) {
+    auto owned = std::make_unique<QTimer>();
+    QTimer* timer = owned.get();
     timer->setInterval(20);
     auto target = std::make_shared<QPointer<T>>();
     auto answered = std::make_shared<bool>(false);
@@ -48,7 +49,6 @@ template <class T> void WhenShown(std::function<void(T&)> answer) {
         }
         if (*answered && (target->isNull() || modal != target->data())) {
             timer->stop();
-            timer->deleteLater();
             return;
         }
         if (dialog != nullptr) {
@@ -56,6 +56,7 @@ template <class T> void WhenShown(std::function<void(T&)> answer) {
         }
     });
     timer->start();
+    return owned;
 }
 
 // Types names into a file dialog as a user would, in dir, and presses its button.
@@ -77,7 +78,7 @@ void Touch(const fs::path& file, const std::string& bytes = "") {
 TEST(QtColorDialog, StartsFromTheGivenColourAndReturnsTheConfirmedOne) {
     QtColorDialog dialog;
     QColor started;
-    WhenShown<QColorDialog>([&](QColorDialog& d) {
+    const auto answer1 = WhenShown<QColorDialog>([&](QColorDialog& d) {
         started = d.currentColor();
         d.setCurrentColor(QColor(0x12, 0x34, 0x56));
         static_cast<QDialog&>(d).accept();
@@ -85,7 +86,7 @@ TEST(QtColorDialog, StartsFromTheGivenColourAndReturnsTheConfirmedOne) {
     EXPECT_EQ(dialog.Execute(0x0000FF), std::optional<Color>(0x563412));
     EXPECT_EQ(started, QColor(255, 0, 0));
 
-    WhenShown<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    const auto answer2 = WhenShown<QColorDialog>([](QColorDialog& d) { d.reject(); });
     EXPECT_EQ(dialog.Execute(0), std::nullopt);
 }
 
@@ -112,7 +113,7 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
     QtFileDialogs dialogs;
 
     QString title;
-    WhenShown<QFileDialog>([&](QFileDialog& d) {
+    const auto answer3 = WhenShown<QFileDialog>([&](QFileDialog& d) {
         title = d.windowTitle();
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
         TypeAndAccept(d, dir.Path(), QStringLiteral("\"a.wav\" \"b.WAV\""));
@@ -124,7 +125,7 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
     ASSERT_EQ(chosen->size(), 2u);
     EXPECT_EQ(fs::path((*chosen)[0]).parent_path(), dir.Path());
 
-    WhenShown<QFileDialog>([&](QFileDialog& d) {
+    const auto answer4 = WhenShown<QFileDialog>([&](QFileDialog& d) {
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d.defaultSuffix(), "RND");
         EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
@@ -134,7 +135,7 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
         dialogs.SaveFile({"Save (sound list) As", "Sound List (*.RND)|*.RND", "RND"});
     EXPECT_EQ(saved, std::optional((dir / "list.RND").string()));
 
-    WhenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    const auto answer5 = WhenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
     EXPECT_EQ(dialogs.OpenFile({"Selecting a sound or sound list file", "All files|*.*", ""}),
               std::nullopt);
 }

@@ -6,7 +6,6 @@
 #include "forms/Debug.h"
 #include "forms/Help.h"
 #include "forms/Instgame.h"
-#include "forms/Paramtrs.h"
 #include "forms/Scrnsav.h"
 #include "forms/Uninsgam.h"
 #include "forms/Winpatrn.h"

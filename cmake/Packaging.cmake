@@ -32,8 +32,20 @@ configure_file(${desktop}/${QUBRIXEL_APP_ID}.metainfo.xml.in
     ${PROJECT_BINARY_DIR}/${QUBRIXEL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${QUBRIXEL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Manual pages are installed compressed, as Debian wants them; -n keeps the archive the same
+# from build to build.
 configure_file(${desktop}/qubrixel.6 ${PROJECT_BINARY_DIR}/qubrixel.6 @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/qubrixel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+find_program(QUBRIXEL_GZIP gzip)
+if(QUBRIXEL_GZIP)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/qubrixel.6.gz
+        COMMAND ${QUBRIXEL_GZIP} -9n -c ${PROJECT_BINARY_DIR}/qubrixel.6 > qubrixel.6.gz
+        DEPENDS ${PROJECT_BINARY_DIR}/qubrixel.6
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    add_custom_target(qubrixel_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/qubrixel.6.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/qubrixel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+else()
+    install(FILES ${PROJECT_BINARY_DIR}/qubrixel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
 
 foreach(size 16 22 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/qubrixel.png

@@ -43,7 +43,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 id=io.github.qubrixel.Qubrixel
 for file in /usr/bin/qubrixel /usr/share/applications/$id.desktop \
-    /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man6/qubrixel.6 \
+    /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man6/qubrixel.6.gz \
     /usr/share/icons/hicolor/256x256/apps/qubrixel.png \
     /usr/share/icons/hicolor/16x16/apps/qubrixel.png \
     /usr/share/icons/hicolor/scalable/apps/qubrixel.svg; do

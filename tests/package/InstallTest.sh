@@ -29,7 +29,7 @@ expected=(
     bin/qubrixel
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
-    share/man/man6/qubrixel.6
+    share/man/man6/qubrixel.6.gz
     share/icons/hicolor/scalable/apps/qubrixel.svg
 )
 for size in 16 22 24 32 48 64 128 256; do
@@ -56,7 +56,7 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" \
 grep -q '@' "$root/share/metainfo/$id.metainfo.xml" && fail "an unfilled @VARIABLE@ in the metadata"
 
 # The manual page renders without warnings.
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/qubrixel.6" 2>&1 >/dev/null)
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/qubrixel.6.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "man page warnings: $man_warnings"
 echo "PASS: $(cd "$root" && find . -type f | wc -l) files under $prefix"
 cat "$work/appstream.log"

@@ -14,7 +14,9 @@
 #include "qt/LinuxDriveMap.h"
 #include "qt/PosixFileSystem.h"
 #include "qt/QtColorDialog.h"
+#include "qt/QtFileDialogs.h"
 #include "qt/QtFileLocations.h"
+#include "qt/QtFileWriter.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtMessagePump.h"
@@ -66,7 +68,11 @@ int main(int argc, char** argv) {
     XdgProgramManager programManager(XdgLocationsFromEnvironment());
     windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
     QtColorDialog colors;
-    windows.AttachParameters({settings, colors});
+    QtFileDialogs fileDialogs;
+    QtFileWriter fileWriter;
+    std::int16_t currentSoundIndex = 0; // the Multimedia files dialog's row, across showings
+    windows.AttachParameters(
+        {settings, colors, {settings, sound, fileDialogs, fileWriter, boxes, currentSoundIndex}});
 
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});

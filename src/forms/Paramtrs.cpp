@@ -280,6 +280,11 @@ void TfrmParameters::btnResetColorsClick() {
     }
 }
 
-void TfrmParameters::btnSoundFilesClick() {}
+void TfrmParameters::btnSoundFilesClick() {
+    // The names as typed here, not yet confirmed.
+    TfrmSoundFiles(services_.soundFiles, mode_, editName1->text().toStdString(),
+                   editName2->text().toStdString(), this)
+        .exec();
+}
 
 } // namespace qubrixel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/Sndfiles.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -17,11 +19,12 @@ class SettingsFile;
 class SpinEdit;
 struct ParameterEdits;
 
-// What the Parameters dialog works with: the settings of the selected mode and the colour
-// dialog.
+// What the Parameters dialog works with: the settings of the selected mode, the colour
+// dialog, and what its nested Multimedia files dialog needs.
 struct ParametersServices {
     SettingsFile& settings;
     ColorDialog& colors;
+    SoundFilesServices soundFiles;
 };
 
 // The modal dialog that edits the parameters of the selected game mode. Everything being

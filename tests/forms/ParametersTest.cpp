@@ -8,7 +8,9 @@
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"
 #include "support/MemoryProfile.h"
+#include "support/RecordingSound.h"
 #include "support/ScriptedColorDialog.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TempDir.h"
 
@@ -45,9 +47,12 @@ protected:
     // The dialog for a mode, shown on the record as the mode's selection loaded it.
     TfrmParameters& Shown(int mode) {
         settings.LoadModeParameters(mode);
-        form = std::make_unique<TfrmParameters>(ParametersServices{settings, colors}, mode);
+        form = std::make_unique<TfrmParameters>(Services(), mode);
         form->show();
         return *form;
+    }
+    ParametersServices Services() {
+        return {settings, colors, {settings, sound, fileDialogs, writer, boxes, soundRow}};
     }
     static void Type(SpinEdit* edit, const QString& text) { edit->Editor()->setText(text); }
 
@@ -56,6 +61,10 @@ protected:
     testing::FakeModulePath module;
     SettingsFile settings{profile, boxes, module};
     testing::ScriptedColorDialog colors;
+    testing::RecordingSound sound;
+    testing::ScriptedFileDialogs fileDialogs;
+    testing::MemoryFileWriter writer;
+    std::int16_t soundRow = 0;
     std::unique_ptr<TfrmParameters> form;
 };
 
@@ -362,6 +371,10 @@ TEST(ParametersDialogOnDisk, AReadOnlySettingsFileGivesTheErrorAndStaysIntact) {
     testing::FakeModulePath module((dir / "qubrixel").string());
     testing::ScriptedMessageBoxes boxes;
     testing::ScriptedColorDialog colors;
+    testing::RecordingSound sound;
+    testing::ScriptedFileDialogs fileDialogs;
+    testing::MemoryFileWriter writer;
+    std::int16_t soundRow = 0;
     IniProfile profile;
     SettingsFile settings(profile, boxes, module);
     settings.SelectModeParameters(1);
@@ -370,7 +383,10 @@ TEST(ParametersDialogOnDisk, AReadOnlySettingsFileGivesTheErrorAndStaysIntact) {
     const std::string before = testing::FileBytes(ini);
     boxes.shown.clear();
 
-    TfrmParameters f(ParametersServices{settings, colors}, 1);
+    TfrmParameters f(ParametersServices{settings,
+                                        colors,
+                                        {settings, sound, fileDialogs, writer, boxes, soundRow}},
+                     1);
     f.show();
     f.editName1->setText("Ann");
     f.btnResetColorsClick();

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "sound/SoundListWriter.h"
+
+#include "platform/FileNames.h"
+#include "platform/FileWriter.h"
+
+namespace qubrixel {
+
+std::string SoundListBytes(const std::vector<std::string>& paths) {
+    std::string bytes;
+    for (const std::string& path : paths) {
+        bytes += path;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool ListableName(const std::string& name) {
+    return name.size() <= MaxTextLength &&
+           name.find_first_of(std::string("\r\n\0\x1a", 4)) == std::string::npos;
+}
+
+SoundListWrite WriteSoundList(FileWriter& writer, const std::string& file,
+                              const std::vector<std::string>& paths) {
+    if (!ListableName(file)) {
+        return {SoundListWrite::Outcome::NameRefused, file};
+    }
+    for (const std::string& path : paths) {
+        if (!ListableName(path)) {
+            return {SoundListWrite::Outcome::NameRefused, path};
+        }
+    }
+    if (!writer.ReplaceFile(file, SoundListBytes(paths))) {
+        return {SoundListWrite::Outcome::WriteFailed, {}};
+    }
+    return {};
+}
+
+} // namespace qubrixel

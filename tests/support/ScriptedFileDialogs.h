@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/FileDialogs.h"
+#include "platform/FileWriter.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qubrixel::testing {
+
+// Answers the open and save dialogs from scripts (cancel when one runs out) and records what
+// each showing asked for, as "open", "open several" or "save" with its spec.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    struct Shown {
+        std::string kind;
+        FileDialogSpec spec;
+    };
+
+    std::optional<std::string> OpenFile(const FileDialogSpec& spec) override {
+        shown.push_back({"open", spec});
+        return Next(openAnswers);
+    }
+    std::optional<std::vector<std::string>> OpenFiles(const FileDialogSpec& spec) override {
+        shown.push_back({"open several", spec});
+        return Next(openSeveralAnswers);
+    }
+    std::optional<std::string> SaveFile(const FileDialogSpec& spec) override {
+        shown.push_back({"save", spec});
+        return Next(saveAnswers);
+    }
+
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::vector<std::string>>> openSeveralAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::vector<Shown> shown;
+
+private:
+    template <class T> static std::optional<T> Next(std::deque<std::optional<T>>& answers) {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Files written whole, kept in memory; writes to chosen names fail.
+class MemoryFileWriter : public FileWriter {
+public:
+    bool ReplaceFile(const std::string& path, const std::string& bytes) override {
+        if (failing.count(path) != 0) {
+            return false;
+        }
+        files[path] = bytes;
+        return true;
+    }
+    std::map<std::string, std::string> files;
+    std::set<std::string> failing;
+};
+
+} // namespace qubrixel::testing

@@ -16,7 +16,6 @@
 #include "qt/QtColorDialog.h"
 #include "qt/QtFileDialogs.h"
 #include "qt/QtFileLocations.h"
-#include "qt/QtFileWriter.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtMessagePump.h"
@@ -69,10 +68,9 @@ int main(int argc, char** argv) {
     windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
     QtColorDialog colors;
     QtFileDialogs fileDialogs;
-    QtFileWriter fileWriter;
     std::int16_t currentSoundIndex = 0; // the Multimedia files dialog's row, across showings
     windows.AttachParameters(
-        {settings, colors, {settings, sound, fileDialogs, fileWriter, boxes, currentSoundIndex}});
+        {settings, colors, {settings, sound, fileDialogs, files, boxes, currentSoundIndex}});
 
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});

@@ -171,6 +171,16 @@ TfrmSoundFiles::TfrmSoundFiles(SoundFilesServices services, int mode, std::strin
     }
 }
 
+TfrmSoundFiles::~TfrmSoundFiles() {
+    // The rows go after this part of the dialog; their last focus and text signals must not
+    // reach it.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        combo->removeEventFilter(this);
+        combo->disconnect(this);
+        combo->lineEdit()->disconnect(this);
+    }
+}
+
 void TfrmSoundFiles::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
@@ -280,7 +290,7 @@ void TfrmSoundFiles::btnRandomListClick() {
         if (files->size() < 2) {
             services_.boxes.Message("You must select 2 or more files");
         } else if (const auto list = services_.fileDialogs.SaveFile(kSaveDialog1)) {
-            const SoundListWrite written = WriteSoundList(services_.writer, *list, *files);
+            const SoundListWrite written = WriteSoundList(services_.files, *list, *files);
             switch (written.outcome) {
             case SoundListWrite::Outcome::Written:
                 SetText(CurrentCombo(), *list);
@@ -290,7 +300,8 @@ void TfrmSoundFiles::btnRandomListClick() {
                     CutText("File \"" + written.refusedName + "\" cannot be put in a sound list"));
                 break;
             case SoundListWrite::Outcome::WriteFailed:
-                services_.boxes.Error(CutText("Error in writing to file \"" + *list + "\""));
+                services_.boxes.Error(
+                    CutText("Error in writing to file \"" + *list + "\": " + written.error));
                 break;
             }
         }

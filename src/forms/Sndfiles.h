@@ -17,17 +17,17 @@ class QPushButton;
 namespace qubrixel {
 
 class FileDialogs;
-class FileWriter;
 class MessageBoxes;
 class SettingsFile;
 class SoundEvents;
+class WritableFileSystem;
 
 // What the Multimedia files dialog works with.
 struct SoundFilesServices {
     SettingsFile& settings;
     SoundEvents& sound;
     FileDialogs& fileDialogs;
-    FileWriter& writer;
+    WritableFileSystem& files;
     MessageBoxes& boxes;
     // The row the buttons act on (CurrentSoundIndex): kept from one showing to the next.
     std::int16_t& currentSoundIndex;
@@ -41,6 +41,7 @@ public:
     // The player labels show the names as typed in the Parameters dialog.
     TfrmSoundFiles(SoundFilesServices services, int mode, std::string playerName1,
                    std::string playerName2, QWidget* parent = nullptr);
+    ~TfrmSoundFiles() override;
 
     void FormShow();
     void BitBtnOKClick();

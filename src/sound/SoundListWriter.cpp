@@ -2,7 +2,7 @@
 #include "sound/SoundListWriter.h"
 
 #include "platform/FileNames.h"
-#include "platform/FileWriter.h"
+#include "platform/FileSystem.h"
 
 namespace qubrixel {
 
@@ -20,18 +20,22 @@ bool ListableName(const std::string& name) {
            name.find_first_of(std::string("\r\n\0\x1a", 4)) == std::string::npos;
 }
 
-SoundListWrite WriteSoundList(FileWriter& writer, const std::string& file,
+SoundListWrite WriteSoundList(WritableFileSystem& files, const std::string& file,
                               const std::vector<std::string>& paths) {
     if (!ListableName(file)) {
-        return {SoundListWrite::Outcome::NameRefused, file};
+        return {SoundListWrite::Outcome::NameRefused, file, {}};
     }
     for (const std::string& path : paths) {
         if (!ListableName(path)) {
-            return {SoundListWrite::Outcome::NameRefused, path};
+            return {SoundListWrite::Outcome::NameRefused, path, {}};
         }
     }
-    if (!writer.ReplaceFile(file, SoundListBytes(paths))) {
-        return {SoundListWrite::Outcome::WriteFailed, {}};
+    const std::string bytes = SoundListBytes(paths);
+    std::string error;
+    const auto replacement = files.CreateReplacement(file, 0, error);
+    if (replacement == nullptr || !replacement->Write(bytes.data(), bytes.size(), error) ||
+        !replacement->Commit(error)) {
+        return {SoundListWrite::Outcome::WriteFailed, {}, error};
     }
     return {};
 }

@@ -6,7 +6,7 @@
 
 namespace qubrixel {
 
-class FileWriter;
+class WritableFileSystem;
 
 // The bytes of a sound list file: every path followed by CR LF, the last one included.
 std::string SoundListBytes(const std::vector<std::string>& paths);
@@ -22,11 +22,13 @@ struct SoundListWrite {
     // NameRefused: the first name that cannot be listed (the list's own name included, since
     // it becomes a sound entry).
     std::string refusedName;
+    // WriteFailed: the system's description.
+    std::string error;
 };
 
 // Writes the list through a temporary file and a rename, so a failure leaves any old file as
 // it was. A name that cannot be listed writes nothing.
-SoundListWrite WriteSoundList(FileWriter& writer, const std::string& file,
+SoundListWrite WriteSoundList(WritableFileSystem& files, const std::string& file,
                               const std::vector<std::string>& paths);
 
 } // namespace qubrixel

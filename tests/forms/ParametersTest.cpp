@@ -6,6 +6,7 @@
 #include "qt/SpinEdit.h"
 #include "settings/ParameterEdits.h"
 #include "settings/SettingsFile.h"
+#include "support/FakeDisk.h"
 #include "support/FakeModulePath.h"
 #include "support/MemoryProfile.h"
 #include "support/RecordingSound.h"
@@ -52,7 +53,7 @@ protected:
         return *form;
     }
     ParametersServices Services() {
-        return {settings, colors, {settings, sound, fileDialogs, writer, boxes, soundRow}};
+        return {settings, colors, {settings, sound, fileDialogs, disk, boxes, soundRow}};
     }
     static void Type(SpinEdit* edit, const QString& text) { edit->Editor()->setText(text); }
 
@@ -63,7 +64,7 @@ protected:
     testing::ScriptedColorDialog colors;
     testing::RecordingSound sound;
     testing::ScriptedFileDialogs fileDialogs;
-    testing::MemoryFileWriter writer;
+    testing::FakeDisk disk;
     std::int16_t soundRow = 0;
     std::unique_ptr<TfrmParameters> form;
 };
@@ -373,7 +374,7 @@ TEST(ParametersDialogOnDisk, AReadOnlySettingsFileGivesTheErrorAndStaysIntact) {
     testing::ScriptedColorDialog colors;
     testing::RecordingSound sound;
     testing::ScriptedFileDialogs fileDialogs;
-    testing::MemoryFileWriter writer;
+    testing::FakeDisk disk;
     std::int16_t soundRow = 0;
     IniProfile profile;
     SettingsFile settings(profile, boxes, module);
@@ -383,10 +384,9 @@ TEST(ParametersDialogOnDisk, AReadOnlySettingsFileGivesTheErrorAndStaysIntact) {
     const std::string before = testing::FileBytes(ini);
     boxes.shown.clear();
 
-    TfrmParameters f(ParametersServices{settings,
-                                        colors,
-                                        {settings, sound, fileDialogs, writer, boxes, soundRow}},
-                     1);
+    TfrmParameters f(
+        ParametersServices{settings, colors, {settings, sound, fileDialogs, disk, boxes, soundRow}},
+        1);
     f.show();
     f.editName1->setText("Ann");
     f.btnResetColorsClick();

@@ -4,6 +4,7 @@
 
 #include "qt/SpinEdit.h"
 #include "settings/SettingsFile.h"
+#include "support/FakeDisk.h"
 #include "support/FakeModulePath.h"
 #include "support/MemoryProfile.h"
 #include "support/RecordingSound.h"
@@ -45,7 +46,7 @@ protected:
     void Put(int mode, const std::string& key, const std::string& value) {
         profile.Put(Ini(), SectionName(mode), key, value);
     }
-    SoundFilesServices Services() { return {settings, sound, fileDialogs, writer, boxes, row}; }
+    SoundFilesServices Services() { return {settings, sound, fileDialogs, disk, boxes, row}; }
 
     // The dialog for a mode over the record as loaded, shown and active, so that focus moves.
     TfrmSoundFiles& Shown(int mode, const std::string& name1 = "Ann",
@@ -90,7 +91,7 @@ protected:
     SettingsFile settings{profile, boxes, module};
     testing::RecordingSound sound;
     testing::ScriptedFileDialogs fileDialogs;
-    testing::MemoryFileWriter writer;
+    testing::FakeDisk disk;
     std::int16_t row = 0;
     std::unique_ptr<TfrmSoundFiles> form;
 };
@@ -296,7 +297,7 @@ TEST_F(SoundFilesDialog, GeneratingAListWritesTheChosenFilesAndNamesItInTheCurre
     fileDialogs.saveAnswers = {std::string("/s/mix.RND")};
     f.btnRandomList->click();
 
-    EXPECT_EQ(writer.files.at("/s/mix.RND"), "/s/c.wav\r\n/s/a.wav\r\n/s/b.wav\r\n");
+    EXPECT_EQ(disk.Content("/s/mix.RND"), "/s/c.wav\r\n/s/a.wav\r\n/s/b.wav\r\n");
     EXPECT_EQ(Text(Combo(8)), "/s/mix.RND");
     EXPECT_TRUE(Check(8)->isChecked());
     EXPECT_EQ(f.focusWidget(), Combo(8));
@@ -314,7 +315,7 @@ TEST_F(SoundFilesDialog, GeneratingAListWritesTheChosenFilesAndNamesItInTheCurre
     // Cancel stores nothing, and the list stays written.
     f.BitBtnCancel->click();
     EXPECT_EQ(Stored(0, "SOUNDINTRO"), "(none)");
-    EXPECT_EQ(writer.files.count("/s/mix.RND"), 1u);
+    EXPECT_EQ(disk.files.count("/s/mix.RND"), 1u);
 }
 
 TEST_F(SoundFilesDialog, AListNeedsTwoFilesANameThatCanBeListedAndAWriteThatWorks) {
@@ -332,18 +333,19 @@ TEST_F(SoundFilesDialog, AListNeedsTwoFilesANameThatCanBeListedAndAWriteThatWork
         {"line break", Texts{"/s/a.wav", "/s/b\n.wav"}, std::string("/s/l.RND"),
          "File \"/s/b\n.wav\" cannot be put in a sound list"},
         {"write fails", Texts{"/s/a.wav", "/s/b.wav"}, std::string("/ro/l.RND"),
-         "Error in writing to file \"/ro/l.RND\""},
+         "Error in writing to file \"/ro/l.RND\": No space left on device"},
     };
-    writer.failing.insert("/ro/l.RND");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         boxes.shown.clear();
         fileDialogs.shown.clear();
         fileDialogs.openSeveralAnswers = {c.chosen};
         fileDialogs.saveAnswers = {c.saveAs};
+        disk.freeSpace =
+            std::string(c.why) == "write fails" ? std::optional<std::size_t>(0) : std::nullopt;
         f.btnRandomList->click();
         EXPECT_EQ(Text(Combo(0)), "(none)");
-        EXPECT_TRUE(writer.files.empty());
+        EXPECT_TRUE(disk.files.empty());
         EXPECT_EQ(f.focusWidget(), Combo(0));
         EXPECT_EQ(fileDialogs.shown.size(), c.chosen && c.chosen->size() >= 2 ? 2u : 1u);
         if (c.box.empty()) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The colour and file dialogs and the file writer over the real Qt classes, answered by a
 // timer that finds the modal dialog once it runs.
+#include "qt/PosixFileSystem.h"
 #include "qt/QtColorDialog.h"
 #include "qt/QtFileDialogs.h"
-#include "qt/QtFileWriter.h"
+#include "sound/SoundListWriter.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -140,30 +141,27 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
               std::nullopt);
 }
 
-TEST(QtFileWriter, ReplacesAFileWholeAndLeavesNoTemporaryFile) {
-    testing::TempDir dir("qubrixel-writer");
+// The list writer over the real file system: a temporary file renamed into place.
+TEST(SoundListOnDisk, ReplacesAListWholeAndLeavesNoTemporaryFile) {
+    testing::TempDir dir("qubrixel-lists");
     const fs::path file = dir / "list.RND";
     Touch(file, "old\r\n");
-    QtFileWriter writer;
-    EXPECT_TRUE(writer.ReplaceFile(file.string(), "a\r\nb\r\n"));
-    EXPECT_EQ(testing::FileBytes(file), "a\r\nb\r\n");
+    PosixFileSystem files;
+    const std::vector<std::string> paths{"/s/a.wav", "/s/b.wav"};
+    EXPECT_EQ(WriteSoundList(files, file.string(), paths).outcome,
+              SoundListWrite::Outcome::Written);
+    EXPECT_EQ(testing::FileBytes(file), "/s/a.wav\r\n/s/b.wav\r\n");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"list.RND"});
-}
 
-TEST(QtFileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
-    testing::TempDir dir("qubrixel-writer");
-    const fs::path file = dir / "list.RND";
-    Touch(file, "old\r\n");
-    QtFileWriter writer;
-
-    fs::permissions(file, fs::perms::owner_read);
-    EXPECT_FALSE(writer.ReplaceFile(file.string(), "new\r\n"));
-    EXPECT_EQ(testing::FileBytes(file), "old\r\n");
-
+    const SoundListWrite failed =
+        WriteSoundList(files, (dir / "missing" / "x.RND").string(), paths);
+    EXPECT_EQ(failed.outcome, SoundListWrite::Outcome::WriteFailed);
+    EXPECT_FALSE(failed.error.empty());
     fs::create_directory(dir / "sub.RND");
-    EXPECT_FALSE(writer.ReplaceFile((dir / "sub.RND").string(), "new\r\n"));
-    EXPECT_FALSE(writer.ReplaceFile((dir / "missing" / "x.RND").string(), "new\r\n"));
+    EXPECT_EQ(WriteSoundList(files, (dir / "sub.RND").string(), paths).outcome,
+              SoundListWrite::Outcome::WriteFailed);
     EXPECT_EQ(dir.Entries().size(), 2u);
+    EXPECT_EQ(testing::FileBytes(file), "/s/a.wav\r\n/s/b.wav\r\n");
 }
 
 } // namespace

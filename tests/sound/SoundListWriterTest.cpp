@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SoundListWriter.h"
 #include "sound/SoundList.h"
-#include "support/ScriptedFileDialogs.h"
+#include "support/FakeDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST(SoundListWriter, WritesEveryPathWithCrLfAndReadsBackAsTheSameEntries) {
-    testing::MemoryFileWriter writer;
+    testing::FakeDisk disk;
     const Names paths{"/music/a.wav", "/music/B.MID", "/music/with space.rmi"};
-    const SoundListWrite result = WriteSoundList(writer, "/music/list.RND", paths);
+    const SoundListWrite result = WriteSoundList(disk, "/music/list.RND", paths);
     EXPECT_EQ(result.outcome, SoundListWrite::Outcome::Written);
-    EXPECT_EQ(writer.files.at("/music/list.RND"),
+    EXPECT_EQ(disk.Content("/music/list.RND"),
               "/music/a.wav\r\n/music/B.MID\r\n/music/with space.rmi\r\n");
-    EXPECT_EQ(ReadSoundList(writer.files.at("/music/list.RND")), paths);
+    EXPECT_EQ(ReadSoundList(disk.Content("/music/list.RND")), paths);
 }
 
 // A name the reader would give back as another entry, or as several, is refused whole.
@@ -39,29 +39,32 @@ TEST(SoundListWriter, RefusesNamesThatWouldReadBackAsOtherEntriesAndWritesNothin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(ListableName(c.name), c.listable);
-        testing::MemoryFileWriter writer;
-        const SoundListWrite result = WriteSoundList(writer, "/l.RND", {"/ok.wav", c.name});
+        testing::FakeDisk disk;
+        const SoundListWrite result = WriteSoundList(disk, "/l.RND", {"/ok.wav", c.name});
         if (c.listable) {
             EXPECT_EQ(result.outcome, SoundListWrite::Outcome::Written);
-            EXPECT_EQ(ReadSoundList(writer.files.at("/l.RND")), (Names{"/ok.wav", c.name}));
+            EXPECT_EQ(ReadSoundList(disk.Content("/l.RND")), (Names{"/ok.wav", c.name}));
         } else {
             EXPECT_EQ(result.outcome, SoundListWrite::Outcome::NameRefused);
             EXPECT_EQ(result.refusedName, c.name);
-            EXPECT_TRUE(writer.files.empty());
+            EXPECT_TRUE(disk.files.empty());
         }
     }
     // The list's own name becomes a sound entry: the same rule.
-    testing::MemoryFileWriter writer;
-    const SoundListWrite result = WriteSoundList(writer, "/l\n.RND", {"/a.wav", "/b.wav"});
+    testing::FakeDisk disk;
+    const SoundListWrite result = WriteSoundList(disk, "/l\n.RND", {"/a.wav", "/b.wav"});
     EXPECT_EQ(result.outcome, SoundListWrite::Outcome::NameRefused);
-    EXPECT_TRUE(writer.files.empty());
+    EXPECT_TRUE(disk.files.empty());
 }
 
-TEST(SoundListWriter, AFailedWriteIsReported) {
-    testing::MemoryFileWriter writer;
-    writer.failing.insert("/ro/l.RND");
-    EXPECT_EQ(WriteSoundList(writer, "/ro/l.RND", {"/a.wav", "/b.wav"}).outcome,
-              SoundListWrite::Outcome::WriteFailed);
+TEST(SoundListWriter, AFailedWriteIsReportedWithTheSystemsWordsAndKeepsTheOldList) {
+    testing::FakeDisk disk;
+    disk.files["/s/l.RND"] = {"/old.wav\r\n", 0};
+    disk.freeSpace = 10;
+    const SoundListWrite result = WriteSoundList(disk, "/s/l.RND", {"/a.wav", "/b.wav"});
+    EXPECT_EQ(result.outcome, SoundListWrite::Outcome::WriteFailed);
+    EXPECT_EQ(result.error, "No space left on device");
+    EXPECT_EQ(disk.Content("/s/l.RND"), "/old.wav\r\n");
 }
 
 } // namespace

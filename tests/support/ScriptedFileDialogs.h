@@ -2,12 +2,9 @@
 #pragma once
 
 #include "platform/FileDialogs.h"
-#include "platform/FileWriter.h"
 
 #include <deque>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,20 +46,6 @@ private:
         answers.pop_front();
         return answer;
     }
-};
-
-// Files written whole, kept in memory; writes to chosen names fail.
-class MemoryFileWriter : public FileWriter {
-public:
-    bool ReplaceFile(const std::string& path, const std::string& bytes) override {
-        if (failing.count(path) != 0) {
-            return false;
-        }
-        files[path] = bytes;
-        return true;
-    }
-    std::map<std::string, std::string> files;
-    std::set<std::string> failing;
 };
 
 } // namespace qubrixel::testing

@@ -29,7 +29,7 @@ TEST(ParameterEdits, EverySpinEditIsHeldToItsRangeBothWhenShownAndWhenStored) {
         SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
         EXPECT_EQ(Clamped(c.value, c.range), c.expected);
 
-        // The same through the record, both ways.
+        // And through OK into the record.
         ParameterEdits typed = ShownParameterEdits(ModeParameters{});
         ModeParameters stored;
         const std::string field = c.field;

@@ -12,7 +12,7 @@
 #include "game/MainGame.h"
 #include "platform/FileLocations.h"
 #include "platform/FileNames.h"
-#include "platform/ProgramPath.h"
+#include "setup/ProgramFiles.h"
 
 namespace qubrixel {
 
@@ -37,11 +37,7 @@ void FormWindows::Detach() {
 
 void FormWindows::ShowInstructions(const std::string& helpFileName) {
     if (!helpWindow_) {
-        std::vector<std::string> directories{DirectoryPart(ProgramPath(module_))};
-        if (locations_ != nullptr && !locations_->ShareDirectory().empty()) {
-            directories.push_back(locations_->ShareDirectory() + "/");
-        }
-        helpWindow_ = std::make_unique<THelpWindow>(std::move(directories));
+        helpWindow_ = std::make_unique<THelpWindow>(HelpSearchDirectories(module_, locations_));
     }
     helpWindow_->ShowContents(helpFileName);
 }

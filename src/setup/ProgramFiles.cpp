@@ -22,15 +22,15 @@ std::string SettingsFileName(const ModulePath& module, PathStyle style) {
     return CutText(ChangeExtension(ProgramPath(module), ".INI", style));
 }
 
-std::string HelpFileName(const ModulePath& module, const FileLocations& locations,
-                         PathStyle style) {
-    const std::string beside = HelpFileName(module, style);
-    if (locations.FileExists(beside) || locations.ShareDirectory().empty()) {
-        return beside;
+std::vector<std::string> HelpSearchDirectories(const ModulePath& module,
+                                               const FileLocations* locations,
+                                               PathStyle style) {
+    std::vector<std::string> directories{DirectoryPart(ProgramPath(module), style)};
+    if (locations != nullptr && !locations->ShareDirectory().empty()) {
+        const std::string separator = style == PathStyle::Windows ? "\\" : "/";
+        directories.push_back(locations->ShareDirectory() + separator);
     }
-    const std::string installed =
-        JoinPath(locations.ShareDirectory(), FileNamePart(beside, style), style);
-    return locations.FileExists(installed) ? installed : beside;
+    return directories;
 }
 
 std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 
 #include <string>
+#include <vector>
 
 namespace qubrixel {
 
@@ -20,11 +21,11 @@ std::string HelpFileNameForViewer(const ModulePath& module, PathStyle style = Na
 std::string HelpIndexFileName(const ModulePath& module, PathStyle style = NativePathStyle());
 std::string SettingsFileName(const ModulePath& module, PathStyle style = NativePathStyle());
 
-// The help file to open: the one beside the executable when it is there, else the installed
-// one in the shared files when that is there, else the one beside (whose absence the help
-// viewer reports by that name).
-std::string HelpFileName(const ModulePath& module, const FileLocations& locations,
-                         PathStyle style = NativePathStyle());
+// Where the help viewer looks for a help file named without a directory, in order: beside
+// the executable, then in the installed shared files when there are any.
+std::vector<std::string> HelpSearchDirectories(const ModulePath& module,
+                                               const FileLocations* locations,
+                                               PathStyle style = NativePathStyle());
 // The folder of the sounds that come with the program, with its trailing separator: "sounds"
 // beside the executable when it is there, else the installed one, else empty.
 std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,

@@ -17,29 +17,8 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 user=65534 # nobody
 
-work=$(mktemp -d)
+. "$(dirname "$0")/../e2e/XServer.sh"
 chmod 755 "$work"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$work/install.log")"
@@ -54,10 +33,7 @@ as_user() {
         setpriv --reuid="$user" --regid="$user" --clear-groups "$@"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_server 1024x768x24
 
 as_user "$program" >"$work/first.log" 2>&1 &
 app_pid=$!

@@ -24,28 +24,22 @@ TEST(ProgramFiles, EveryFileSitsBesideTheProgramInBothPathStyles) {
     EXPECT_EQ(HelpFileName(drive, PathStyle::Windows), "A:QUBRIXEL.HLP");
 }
 
-TEST(ProgramFiles, TheHelpFileBesideTheProgramElseTheInstalledOne) {
-    const FakeModulePath copy("/home/player/qubrixel/qubrixel");
+TEST(ProgramFiles, TheHelpViewerLooksBesideTheProgramThenInTheInstalledFiles) {
     const FakeModulePath installed("/usr/bin/qubrixel");
     FakeFileLocations locations;
-    locations.Files = {"/home/player/qubrixel/qubrixel.HLP", "/usr/share/qubrixel/qubrixel.HLP"};
-    EXPECT_EQ(HelpFileName(copy, locations, PathStyle::Posix),
-              "/home/player/qubrixel/qubrixel.HLP");
-    EXPECT_EQ(HelpFileName(installed, locations, PathStyle::Posix),
-              "/usr/share/qubrixel/qubrixel.HLP");
-
-    // Neither there: the name beside, so the viewer's message names where it belongs.
-    locations.Files.clear();
-    EXPECT_EQ(HelpFileName(installed, locations, PathStyle::Posix), "/usr/bin/qubrixel.HLP");
-    locations.Files = {"/usr/share/qubrixel/qubrixel.HLP"};
+    locations.Share = "/usr/share/qubrixel";
+    EXPECT_EQ(HelpSearchDirectories(installed, &locations, PathStyle::Posix),
+              (std::vector<std::string>{"/usr/bin/", "/usr/share/qubrixel/"}));
     locations.Share.clear();
-    EXPECT_EQ(HelpFileName(installed, locations, PathStyle::Posix), "/usr/bin/qubrixel.HLP");
+    EXPECT_EQ(HelpSearchDirectories(installed, &locations, PathStyle::Posix),
+              (std::vector<std::string>{"/usr/bin/"}));
+    EXPECT_EQ(HelpSearchDirectories(installed, nullptr, PathStyle::Posix),
+              (std::vector<std::string>{"/usr/bin/"}));
 
     const FakeModulePath windows("C:\\GAMES\\QUBRIXEL.EXE");
     locations.Share = "C:\\PROGRA~1\\QUBRIXEL";
-    locations.Files = {"C:\\PROGRA~1\\QUBRIXEL\\QUBRIXEL.HLP"};
-    EXPECT_EQ(HelpFileName(windows, locations, PathStyle::Windows),
-              "C:\\PROGRA~1\\QUBRIXEL\\QUBRIXEL.HLP");
+    EXPECT_EQ(HelpSearchDirectories(windows, &locations, PathStyle::Windows),
+              (std::vector<std::string>{"C:\\GAMES\\", "C:\\PROGRA~1\\QUBRIXEL\\"}));
 }
 
 TEST(ProgramFiles, TheSoundsBesideTheProgramElseTheInstalledOnesElseNone) {

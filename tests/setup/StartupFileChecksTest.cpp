@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "setup/StartupFileChecks.h"
 
+#include "support/FakeControl.h"
 #include "support/FakeModulePath.h"
 #include "support/FakeStartup.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -13,15 +14,6 @@ namespace {
 
 using namespace qubrixel::testing;
 
-struct FakeItem : MenuItemControl {
-    void SetEnabled(bool on) override { enabled = on; }
-    bool Enabled() const override { return enabled; }
-    void SetVisible(bool on) override { visible = on; }
-    bool Visible() const override { return visible; }
-    bool enabled = true;
-    bool visible = true;
-};
-
 struct StartupRig {
     FakeModulePath module{"/home/player/qubrixel"};
     FakeCommandLine commandLine;
@@ -29,7 +21,7 @@ struct StartupRig {
     ScriptedMessageBoxes boxes;
     VirtualClock clock{0.0};
     VirtualPump pump{clock, 0.05};
-    FakeItem install, uninstall, copy;
+    FakeControl install, uninstall, copy;
     bool debugMode = false;
     bool offerInstall = false;
 

@@ -3,6 +3,7 @@
 
 #include "game/MainControls.h"
 #include "platform/Controls.h"
+#include "support/FakeControl.h"
 
 #include <functional>
 #include <memory>
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace qubrixel::testing {
-
-// Controls as plain fields, so tests can read and arrange every property.
-template <class Base> struct FakeControlOf : Base {
-    void SetEnabled(bool on) override { enabled = on; }
-    bool Enabled() const override { return enabled; }
-    void SetVisible(bool on) override { visible = on; }
-    bool Visible() const override { return visible; }
-    bool enabled = true;
-    bool visible = true;
-};
-using FakeControl = FakeControlOf<Control>;
 
 struct FakePanel : FakeControlOf<PanelControl> {
     void SetCaption(const std::string& text) override { caption = text; }

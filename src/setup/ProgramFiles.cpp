@@ -23,8 +23,7 @@ std::string SettingsFileName(const ModulePath& module, PathStyle style) {
 }
 
 std::vector<std::string> HelpSearchDirectories(const ModulePath& module,
-                                               const FileLocations* locations,
-                                               PathStyle style) {
+                                               const FileLocations* locations, PathStyle style) {
     std::vector<std::string> directories{DirectoryPart(ProgramPath(module), style)};
     if (locations != nullptr && !locations->ShareDirectory().empty()) {
         const std::string separator = style == PathStyle::Windows ? "\\" : "/";

@@ -204,14 +204,33 @@ TEST(Differential, StressPositionsGiveTheOraclesSearchLists) {
     }
 }
 
-TEST(Differential, StressPositionsGiveTheOraclesLevel15Move) {
-    // The first four take the oracle about 100 s each (every tactic runs to its end); the
-    // last four are decided by a line of three, so the short run keeps only those.
+// The first four stress positions take the oracle about 100 s each for a level-15 move
+// (every tactic runs to its end), so the long run splits them over two tests; the last four
+// are decided by a line of three, and the short run keeps only those.
+void ExpectStressLevel15MovesMatch(std::size_t first, std::size_t last) {
     const std::vector<Board> boards = BenchPositions("stress_positions.txt");
     ASSERT_EQ(boards.size(), 8U);
-    for (std::size_t i = LongRun() ? 0 : 4; i < boards.size(); ++i) {
+    for (std::size_t i = first; i <= last; ++i) {
         ExpectLevel15MoveMatches(boards[i]);
     }
+}
+
+TEST(Differential, StressPositionsGiveTheOraclesLevel15Move) {
+    ExpectStressLevel15MovesMatch(4, 7);
+}
+
+TEST(Differential, FirstStressPositionsGiveTheOraclesLevel15Move) {
+    if (!LongRun()) {
+        GTEST_SKIP() << "long run only";
+    }
+    ExpectStressLevel15MovesMatch(0, 1);
+}
+
+TEST(Differential, SecondStressPositionsGiveTheOraclesLevel15Move) {
+    if (!LongRun()) {
+        GTEST_SKIP() << "long run only";
+    }
+    ExpectStressLevel15MovesMatch(2, 3);
 }
 
 // Positions a deep search passes through: from a bench position, pairs played as the

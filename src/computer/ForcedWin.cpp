@@ -135,24 +135,37 @@ struct Node {
     Mask once = 0;
     Mask twice = 0;
     Mask barred = 0;
+    Mask barredTwice = 0; // on two or more of the opponent's twos
+    // Without a fork each empty cell of a two lies on one: the two's other empty cell is
+    // its partner, and the cell is free when its partner is not barred.
+    Mask free = 0;
+    std::array<std::int8_t, CellCount> partner;
 
     Mask Empty() const { return ~(me | opp); }
 };
 
 void Cover(const Tables& t, Node& n) {
     const Mask empty = n.Empty();
+    n.barred = 0;
+    n.barredTwice = 0;
+    for (LineSet s = n.opp2; s.Any();) {
+        const Mask e = t.line[s.Pop()] & empty;
+        n.barredTwice |= n.barred & e;
+        n.barred |= e;
+    }
     n.once = 0;
     n.twice = 0;
+    n.free = 0;
     for (LineSet s = n.own2; s.Any();) {
         const Mask e = t.line[s.Pop()] & empty;
         n.twice |= n.once & e;
         n.once |= e;
+        const int a = Low(e);
+        const int b = High(e);
+        n.partner[a] = static_cast<std::int8_t>(b);
+        n.partner[b] = static_cast<std::int8_t>(a);
+        n.free |= ((n.barred & Bit(b)) == 0 ? Bit(a) : 0) | ((n.barred & Bit(a)) == 0 ? Bit(b) : 0);
     }
-    n.barred = 0;
-    for (LineSet s = n.opp2; s.Any();) {
-        n.barred |= t.line[s.Pop()];
-    }
-    n.barred &= empty;
 }
 
 void Survey(const Tables& t, Mask me, Mask opp, Node& n) {
@@ -218,21 +231,6 @@ template <typename F> bool AnyPair(const Tables& t, const Node& n, F&& f) {
     return false;
 }
 
-// The other empty cell of each own two, for the empty cells of twos of a node without
-// a fork (each lies on one two).
-using Partners = std::array<std::int8_t, CellCount>;
-
-void FindPartners(const Tables& t, const Node& n, Partners& partner) {
-    const Mask empty = n.Empty();
-    for (LineSet s = n.own2; s.Any();) {
-        const Mask e = t.line[s.Pop()] & empty;
-        const int a = Low(e);
-        const int b = High(e);
-        partner[a] = static_cast<std::int8_t>(b);
-        partner[b] = static_cast<std::int8_t>(a);
-    }
-}
-
 // Depth 3 on a node without a fork. A pair (mine, reply) leads to a fork exactly when
 // mine shares a line holding one own mark and nothing else with another empty cell of a
 // two: that line becomes a two crossing the other cell's two, which survives the pair
@@ -250,10 +248,8 @@ bool WinIn3Unforked(const Tables& t, const Node& n) {
         candidates |= t.line[good.Pop()];
     }
     candidates &= n.once;
-    Partners partner;
-    FindPartners(t, n, partner);
     for (; candidates != 0; candidates &= candidates - 1) {
-        if ((n.barred & Bit(partner[Low(candidates)])) == 0) {
+        if ((n.barred & Bit(n.partner[Low(candidates)])) == 0) {
             return true;
         }
     }
@@ -277,13 +273,10 @@ bool WinIn3(const Tables& t, const Node& n) {
 struct Parent {
     const Node& n;
     Mask empty = 0;
-    Partners partner{};
-    Mask free = 0;        // empty cells of twos whose partner is not barred
-    LineSet good;         // one-mark lines with two or more cells of twos
-    LineSet goodFree;     // those with a free one
-    LineSet openThree;    // open lines with three or more cells of twos
-    LineSet openFree;     // those with a free one
-    Mask barredTwice = 0; // cells on two or more of the opponent's twos
+    LineSet good;      // one-mark lines with two or more cells of twos
+    LineSet goodFree;  // those with a free one
+    LineSet openThree; // open lines with three or more cells of twos
+    LineSet openFree;  // those with a free one
 };
 
 constexpr bool ThreeOrMore(Mask m) {
@@ -293,20 +286,12 @@ constexpr bool ThreeOrMore(Mask m) {
 
 void Prepare(const Tables& t, Parent& p) {
     const Node& n = p.n;
-    for (LineSet s = n.own2; s.Any();) {
-        const Mask e = t.line[s.Pop()] & p.empty;
-        const int a = Low(e);
-        const int b = High(e);
-        p.partner[a] = static_cast<std::int8_t>(b);
-        p.partner[b] = static_cast<std::int8_t>(a);
-        p.free |= ((n.barred & Bit(b)) == 0 ? Bit(a) : 0) | ((n.barred & Bit(a)) == 0 ? Bit(b) : 0);
-    }
     for (LineSet s = n.own1; s.Any();) {
         const int line = s.Pop();
         const Mask cells = t.line[line] & n.once;
         if (TwoOrMore(cells)) {
             p.good.Add(line);
-            if ((cells & p.free) != 0) {
+            if ((cells & n.free) != 0) {
                 p.goodFree.Add(line);
             }
         }
@@ -316,16 +301,10 @@ void Prepare(const Tables& t, Parent& p) {
         const Mask cells = t.line[line] & n.once;
         if (ThreeOrMore(cells)) {
             p.openThree.Add(line);
-            if ((cells & p.free) != 0) {
+            if ((cells & n.free) != 0) {
                 p.openFree.Add(line);
             }
         }
-    }
-    Mask barredOnce = 0;
-    for (LineSet s = n.opp2; s.Any();) {
-        const Mask e = t.line[s.Pop()] & p.empty;
-        p.barredTwice |= barredOnce & e;
-        barredOnce |= e;
     }
 }
 
@@ -355,21 +334,21 @@ bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
     // Whether a free cell of these has a partner the reply does not bar.
     const auto usable = [&](Mask cells) {
         for (; cells != 0; cells &= cells - 1) {
-            if (!blocks(p.partner[Low(cells)])) {
+            if (!blocks(n.partner[Low(cells)])) {
                 return true;
             }
         }
         return false;
     };
     for (LineSet s = p.goodFree & ~(a | t.through[reply]); s.Any();) {
-        if (usable(t.line[s.Pop()] & kept & p.free)) {
+        if (usable(t.line[s.Pop()] & kept & n.free)) {
             return true;
         }
     }
     // An open line through mine becomes a one-mark line; it holds two cells of twos
     // besides mine if it held three before (reply is not on it).
     for (LineSet s = p.openFree & a; s.Any();) {
-        if (usable(t.line[s.Pop()] & kept & p.free)) {
+        if (usable(t.line[s.Pop()] & kept & n.free)) {
             return true;
         }
     }
@@ -380,7 +359,7 @@ bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
     for (LineSet s = n.opp2 & a; s.Any();) {
         freed |= t.line[s.Pop()];
     }
-    freed &= kept & ~p.barredTwice;
+    freed &= kept & ~n.barredTwice;
     if (freed == 0) {
         return false;
     }
@@ -388,7 +367,7 @@ bool WinIn3AfterPlain(const Tables& t, const Parent& p, int mine, int reply) {
     for (; freed != 0; freed &= freed - 1) {
         // The cell whose partner is no longer barred.
         const int cell = Low(freed);
-        if (!blocks(cell) && (t.through[p.partner[cell]] & good).Any()) {
+        if (!blocks(cell) && (t.through[n.partner[cell]] & good).Any()) {
             return true;
         }
     }
@@ -458,7 +437,7 @@ bool WinIn3After(const Tables& t, const Parent& p, int mine, int reply) {
         const int cell = Low(candidates);
         int partner = 0;
         if ((kept & Bit(cell)) != 0) {
-            partner = p.partner[cell];
+            partner = n.partner[cell];
         } else {
             LineSet via = grown & t.through[cell];
             partner = Low(t.line[via.Pop()] & empty & ~Bit(cell));
@@ -549,7 +528,7 @@ private:
                 return WinIn3Playing(t_, child);
             });
         }
-        Parent p{n, n.Empty(), {}, 0, {}, {}, {}, {}, 0};
+        Parent p{n, n.Empty(), {}, {}, {}, {}};
         Prepare(t_, p);
         return AnyPair(t_, n, [&](int mine, int reply) {
             ++nodes_;

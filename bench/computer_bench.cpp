@@ -138,7 +138,7 @@ public:
         }
     }
     void PrintRatios(std::ostream& out) const {
-        out << "\n  benchmark                    oracle (plain)       real      ratio\n";
+        out << "\n  benchmark                oracle (plain)            real      ratio\n";
         for (const auto& [name, real] : seconds_) {
             if (name.rfind("real/", 0) != 0) {
                 continue;
@@ -148,8 +148,8 @@ public:
                 continue;
             }
             char line[200];
-            std::snprintf(line, sizeof line, "  %-24s %12.3f s %10.3f ms %9.0fx\n",
-                          name.substr(5).c_str(), oracle->second, real * 1e3,
+            std::snprintf(line, sizeof line, "  %-24s %14.3f ms %12.3f ms %9.0fx\n",
+                          name.substr(5).c_str(), oracle->second * 1e3, real * 1e3,
                           oracle->second / real);
             out << line;
         }

@@ -49,9 +49,7 @@ struct LineSet {
     constexpr LineSet operator~() const { return {~lo, ~hi}; }
     constexpr LineSet& operator|=(LineSet o) { return *this = *this | o; }
     constexpr bool Any() const { return (lo | hi) != 0; }
-    constexpr bool Has(int line) const {
-        return ((line < 64 ? lo >> line : hi >> (line - 64)) & 1) != 0;
-    }
+    constexpr bool Has(int line) const { return (((line < 64 ? lo : hi) >> (line & 63)) & 1) != 0; }
     void Add(int line) {
         if (line < 64) {
             lo |= Mask{1} << line;

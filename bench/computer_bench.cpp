@@ -3,7 +3,7 @@
 // at depths 5 to 8, both in one run, then per position the oracle's time, the real time
 // and their ratio. Positions come from bench/hard_positions.txt (h1...) and
 // bench/stress_positions.txt (s1...), or from the files given. The oracle runs once per
-// position and depth; a level-15 move takes it about 100 s on the first stress positions,
+// position and depth; a level-15 move takes it about 2 minutes on the first stress positions,
 // and its depth-8 search minutes on the last, so the stress set stops at depth 7.
 //
 //   cmake --preset dev && cmake --build --preset dev --target computer_bench

@@ -26,15 +26,15 @@
 namespace qubrixel {
 namespace {
 
-const FileDialogSpec kOpenDialog1{
+const FileDialogRequest kOpenDialog1{
     "Selecting a sound or sound list file",
     "MIDI files (*.MID,*.RMI)|*.MID;*.RMI|Sound files (*.WAV)|*.WAV|Sound list (*.RND)|*.RND|"
     "All files    (*.*)|*.*",
     ""};
-const FileDialogSpec kOpenDialog2{"Select 2 or more sound files",
-                                  "MIDI files (*.MID,*.RMI)|*.MID;*.RMI|Sound files (*.WAV)|*.WAV",
-                                  ""};
-const FileDialogSpec kSaveDialog1{"Save (sound list) As", "Sound List (*.RND)|*.RND", "RND"};
+const FileDialogRequest kOpenDialog2{
+    "Select 2 or more sound files",
+    "MIDI files (*.MID,*.RMI)|*.MID;*.RMI|Sound files (*.WAV)|*.WAV", ""};
+const FileDialogRequest kSaveDialog1{"Save (sound list) As", "Sound List (*.RND)|*.RND", "RND"};
 
 struct RowDesign {
     int comboTop;

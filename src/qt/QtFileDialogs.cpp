@@ -22,13 +22,13 @@ QString AnyCase(const QString& pattern) {
 
 enum class Kind { OpenOne, OpenSeveral, Save };
 
-std::optional<QStringList> Run(const FileDialogSpec& spec, Kind kind) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(spec.title));
+std::optional<QStringList> Run(const FileDialogRequest& request, Kind kind) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The patterns are shown in the descriptions already.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(QtNameFilters(spec.filter));
+    dialog.setNameFilters(QtNameFilters(request.filter));
     switch (kind) {
     case Kind::OpenOne:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -41,7 +41,7 @@ std::optional<QStringList> Run(const FileDialogSpec& spec, Kind kind) {
     case Kind::Save:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
         break;
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -66,13 +66,13 @@ QStringList QtNameFilters(const std::string& filter) {
     return filters;
 }
 
-std::optional<std::string> QtFileDialogs::OpenFile(const FileDialogSpec& spec) {
-    const auto files = Run(spec, Kind::OpenOne);
+std::optional<std::string> QtFileDialogs::OpenFile(const FileDialogRequest& request) {
+    const auto files = Run(request, Kind::OpenOne);
     return files ? std::optional(files->first().toStdString()) : std::nullopt;
 }
 
-std::optional<std::vector<std::string>> QtFileDialogs::OpenFiles(const FileDialogSpec& spec) {
-    const auto files = Run(spec, Kind::OpenSeveral);
+std::optional<std::vector<std::string>> QtFileDialogs::OpenFiles(const FileDialogRequest& request) {
+    const auto files = Run(request, Kind::OpenSeveral);
     if (!files) {
         return std::nullopt;
     }
@@ -83,8 +83,8 @@ std::optional<std::vector<std::string>> QtFileDialogs::OpenFiles(const FileDialo
     return names;
 }
 
-std::optional<std::string> QtFileDialogs::SaveFile(const FileDialogSpec& spec) {
-    const auto files = Run(spec, Kind::Save);
+std::optional<std::string> QtFileDialogs::SaveFile(const FileDialogRequest& request) {
+    const auto files = Run(request, Kind::Save);
     return files ? std::optional(files->first().toStdString()) : std::nullopt;
 }
 

@@ -12,9 +12,9 @@ namespace qubrixel {
 // behave the same everywhere.
 class QtFileDialogs : public FileDialogs {
 public:
-    std::optional<std::string> OpenFile(const FileDialogSpec& spec) override;
-    std::optional<std::vector<std::string>> OpenFiles(const FileDialogSpec& spec) override;
-    std::optional<std::string> SaveFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
+    std::optional<std::vector<std::string>> OpenFiles(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
 };
 
 // "Description|*.A;*.B|..." as Qt's name filters, one per description: the description as

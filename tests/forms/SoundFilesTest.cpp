@@ -247,8 +247,8 @@ TEST_F(SoundFilesDialog, FileSearchPutsTheChosenPathIntoTheCurrentRow) {
     EXPECT_EQ(f.focusWidget(), Combo(2));
     ASSERT_EQ(fileDialogs.shown.size(), 2u);
     EXPECT_EQ(fileDialogs.shown[0].kind, "open");
-    EXPECT_EQ(fileDialogs.shown[0].spec.title, "Selecting a sound or sound list file");
-    EXPECT_EQ(fileDialogs.shown[0].spec.filter,
+    EXPECT_EQ(fileDialogs.shown[0].request.title, "Selecting a sound or sound list file");
+    EXPECT_EQ(fileDialogs.shown[0].request.filter,
               "MIDI files (*.MID,*.RMI)|*.MID;*.RMI|Sound files (*.WAV)|*.WAV|Sound list "
               "(*.RND)|*.RND|All files    (*.*)|*.*");
 }
@@ -303,13 +303,13 @@ TEST_F(SoundFilesDialog, GeneratingAListWritesTheChosenFilesAndNamesItInTheCurre
     EXPECT_EQ(f.focusWidget(), Combo(8));
     ASSERT_EQ(fileDialogs.shown.size(), 2u);
     EXPECT_EQ(fileDialogs.shown[0].kind, "open several");
-    EXPECT_EQ(fileDialogs.shown[0].spec.title, "Select 2 or more sound files");
-    EXPECT_EQ(fileDialogs.shown[0].spec.filter,
+    EXPECT_EQ(fileDialogs.shown[0].request.title, "Select 2 or more sound files");
+    EXPECT_EQ(fileDialogs.shown[0].request.filter,
               "MIDI files (*.MID,*.RMI)|*.MID;*.RMI|Sound files (*.WAV)|*.WAV");
     EXPECT_EQ(fileDialogs.shown[1].kind, "save");
-    EXPECT_EQ(fileDialogs.shown[1].spec.title, "Save (sound list) As");
-    EXPECT_EQ(fileDialogs.shown[1].spec.filter, "Sound List (*.RND)|*.RND");
-    EXPECT_EQ(fileDialogs.shown[1].spec.defaultExtension, "RND");
+    EXPECT_EQ(fileDialogs.shown[1].request.title, "Save (sound list) As");
+    EXPECT_EQ(fileDialogs.shown[1].request.filter, "Sound List (*.RND)|*.RND");
+    EXPECT_EQ(fileDialogs.shown[1].request.defaultExtension, "RND");
     EXPECT_TRUE(boxes.shown.empty());
 
     // Cancel stores nothing, and the list stays written.

@@ -11,24 +11,24 @@
 namespace qubrixel::testing {
 
 // Answers the open and save dialogs from scripts (cancel when one runs out) and records what
-// each showing asked for, as "open", "open several" or "save" with its spec.
+// each showing asked for, as "open", "open several" or "save" with its request.
 class ScriptedFileDialogs : public FileDialogs {
 public:
     struct Shown {
         std::string kind;
-        FileDialogSpec spec;
+        FileDialogRequest request;
     };
 
-    std::optional<std::string> OpenFile(const FileDialogSpec& spec) override {
-        shown.push_back({"open", spec});
+    std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
+        shown.push_back({"open", request});
         return Next(openAnswers);
     }
-    std::optional<std::vector<std::string>> OpenFiles(const FileDialogSpec& spec) override {
-        shown.push_back({"open several", spec});
+    std::optional<std::vector<std::string>> OpenFiles(const FileDialogRequest& request) override {
+        shown.push_back({"open several", request});
         return Next(openSeveralAnswers);
     }
-    std::optional<std::string> SaveFile(const FileDialogSpec& spec) override {
-        shown.push_back({"save", spec});
+    std::optional<std::string> SaveFile(const FileDialogRequest& request) override {
+        shown.push_back({"save", request});
         return Next(saveAnswers);
     }
 

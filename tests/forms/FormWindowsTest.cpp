@@ -6,6 +6,7 @@
 #include "forms/About.h"
 #include "forms/Help.h"
 #include "forms/Main.h"
+#include "forms/MainWindowRig.h"
 #include "forms/Scrnsav.h"
 #include "forms/Winpatrn.h"
 #include "game/MainGame.h"
@@ -39,34 +40,14 @@
 namespace qubrixel::testing {
 namespace {
 
-class NoPrinter : public TextPrinter {
-public:
-    PrintResult PrintLines(const std::vector<std::string>&, const PrintFont&) override {
-        return PrintResult::NoDefaultPrinter;
-    }
-};
-
 // The real main window with the real other windows, in virtual time.
-struct FormsRig {
-    QTemporaryDir dir;
-    VirtualClock clock{12 * 3600.0};
-    VirtualPump pump{clock, 0.05};
-    TimeBase time{clock, pump};
-    ScriptedMessageBoxes boxes;
-    FakeModulePath module{dir.filePath(QStringLiteral("qubrixel")).toStdString()};
-    IniProfile profile;
-    SettingsFile settings{profile, boxes, module};
-    RecordingSound sound;
-    Random random{3};
+struct FormsRig : MainWindowServices {
     NoPrinter printer;
-    FakeCommandLine commandLine;
-    FakeDriveMap drives;
     FormWindows windows{printer, boxes, module};
     std::unique_ptr<TForm1> form;
 
     FormsRig() {
-        form = std::make_unique<TForm1>(GameServices{time, boxes, sound, random, windows, settings,
-                                                     module, commandLine, drives});
+        form = std::make_unique<TForm1>(Services(windows));
         windows.Attach(form->Game());
     }
     ~FormsRig() {

@@ -5,6 +5,7 @@
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
 #include "platform/Random.h"
+#include "platform/TextPrinter.h"
 #include "qt/IniProfile.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeModulePath.h"
@@ -22,9 +23,17 @@
 
 namespace qubrixel::testing {
 
-// The real main window over the real settings file in a temporary directory, in virtual
-// time: waits and timer ticks pass only as the pump is driven.
-struct MainWindowRig {
+// A printer that is never there.
+class NoPrinter : public TextPrinter {
+public:
+    PrintResult PrintLines(const std::vector<std::string>&, const PrintFont&) override {
+        return PrintResult::NoDefaultPrinter;
+    }
+};
+
+// What the real main window is given: the real settings file in a temporary directory and
+// virtual time, where waits and timer ticks pass only as the pump is driven.
+struct MainWindowServices {
     QTemporaryDir dir;
     VirtualClock clock{12 * 3600.0};
     VirtualPump pump{clock, 0.05};
@@ -35,15 +44,20 @@ struct MainWindowRig {
     SettingsFile settings{profile, boxes, module};
     RecordingSound sound;
     Random random{1};
-    RecordingWindows windows;
     FakeCommandLine commandLine;
     FakeDriveMap drives;
+
+    GameServices Services(OtherWindows& windows) {
+        return {time, boxes, sound, random, windows, settings, module, commandLine, drives};
+    }
+};
+
+// The real main window with the other windows recorded.
+struct MainWindowRig : MainWindowServices {
+    RecordingWindows windows;
     std::unique_ptr<TForm1> form;
 
-    MainWindowRig() {
-        form = std::make_unique<TForm1>(GameServices{time, boxes, sound, random, windows, settings,
-                                                     module, commandLine, drives});
-    }
+    MainWindowRig() { form = std::make_unique<TForm1>(Services(windows)); }
     // Shows the window and lets the posted first-show steps run.
     void Show() {
         form->show();

@@ -3,6 +3,7 @@
 // other windows, then the mode selected again, so the main window shows what the file holds.
 #include "forms/FormWindows.h"
 #include "forms/Main.h"
+#include "forms/MainWindowRig.h"
 #include "forms/Paramtrs.h"
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
@@ -34,27 +35,8 @@
 namespace qubrixel::testing {
 namespace {
 
-class NoPrinter : public TextPrinter {
-public:
-    PrintResult PrintLines(const std::vector<std::string>&, const PrintFont&) override {
-        return PrintResult::NoDefaultPrinter;
-    }
-};
-
-struct ParametersRig {
-    QTemporaryDir dir;
-    VirtualClock clock{12 * 3600.0};
-    VirtualPump pump{clock, 0.05};
-    TimeBase time{clock, pump};
-    ScriptedMessageBoxes boxes;
-    FakeModulePath module{dir.filePath(QStringLiteral("qubrixel")).toStdString()};
-    IniProfile profile;
-    SettingsFile settings{profile, boxes, module};
-    RecordingSound sound;
-    Random random{3};
+struct ParametersRig : MainWindowServices {
     NoPrinter printer;
-    FakeCommandLine commandLine;
-    FakeDriveMap drives;
     ScriptedColorDialog colors;
     ScriptedFileDialogs fileDialogs;
     FakeDisk disk;
@@ -63,8 +45,7 @@ struct ParametersRig {
     std::unique_ptr<TForm1> form;
 
     ParametersRig() {
-        form = std::make_unique<TForm1>(GameServices{time, boxes, sound, random, windows, settings,
-                                                     module, commandLine, drives});
+        form = std::make_unique<TForm1>(Services(windows));
         windows.Attach(form->Game());
         windows.AttachParameters(
             {settings, colors, {settings, sound, fileDialogs, disk, boxes, soundRow}});

@@ -45,6 +45,7 @@ void BoardDisplay::SetSquare(int cell, int value) {
         break;
     }
     SetRaised(cell, owner == OwnerEmpty);
+    g_.listeners.SquaresChanged();
 }
 
 void BoardDisplay::RaiseEmptySquares() {
@@ -61,6 +62,7 @@ void BoardDisplay::LowerSquare(int cell) {
 
 void BoardDisplay::ToggleSquare(int cell) {
     SetRaised(cell, !SquareRaised(cell));
+    g_.listeners.SquaresChanged();
 }
 
 void BoardDisplay::LowerOccupiedSquares() {
@@ -124,6 +126,7 @@ void BoardDisplay::ShowAlert(const std::string& text) {
 void BoardDisplay::Reject() {
     g_.MovePanel(g_.state.CurrentPlayer).SetCaption("??");
     g_.services.sound.BeepIfEnabled();
+    g_.listeners.EntryRefused();
 }
 
 int BoardDisplay::TypedCell(char key) {

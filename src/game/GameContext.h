@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/GameListener.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
@@ -27,6 +28,8 @@ struct GameContext {
     Board board;
     std::array<TGameMode, 3> modes;
     TPlayers players;
+    // The windows beside the main one that follow the game.
+    GameListeners listeners;
     // Counts games started; a flow that waited compares it to know its game is still the one
     // running (a new game can start nested inside a wait).
     unsigned gameSerial = 0;

@@ -10,6 +10,7 @@
 #include "sound/SoundEvents.h"
 
 #include <cstdio>
+#include <string>
 
 namespace qubrixel {
 
@@ -91,21 +92,27 @@ void GameFlow::StopGame() {
     switch (s.CurrentMode) {
     case HumanVsHuman: {
         const int winner = 3 - s.CurrentPlayer;
-        display_.ShowAlert(g_.PlayerName(s.CurrentPlayer) + " forfeits game");
+        const std::string result = g_.PlayerName(s.CurrentPlayer) + " forfeits game";
+        display_.ShowAlert(result);
+        g_.listeners.GameEnded(result);
         g_.Mode().AddWin(winner);
         s.GameInProgress = false; // decided: see CheckWin
         g_.services.sound.PlaySoundEvent(ForPlayer(winner, SoundForfeit1, SoundForfeit2));
         break;
     }
-    case HumanVsComputer:
+    case HumanVsComputer: {
         // The human forfeits, whoever is to move.
-        display_.ShowAlert(g_.PlayerName(1) + " forfeits game");
+        const std::string result = g_.PlayerName(1) + " forfeits game";
+        display_.ShowAlert(result);
+        g_.listeners.GameEnded(result);
         g_.Mode().AddWin(2);
         s.GameInProgress = false; // decided: see CheckWin
         g_.services.sound.PlaySoundEvent(SoundForfeit2);
         break;
+    }
     default:
         display_.ShowAlert("Demo stopped");
+        g_.listeners.GameEnded("Demo stopped");
         s.DemoInProgress = false;
         break;
     }
@@ -140,6 +147,7 @@ void GameFlow::BeginGame() {
                                                                           : "&Forfeit Game");
     g_.players.ResetClocks(g_.Params().TimeLimit);
     g_.state.CurrentPlayer = g_.Mode().FirstPlayer();
+    g_.listeners.GameBegun();
 }
 
 void GameFlow::BeginTurn(int player) {
@@ -155,6 +163,7 @@ void GameFlow::BeginTurn(int player) {
     }
     g_.MovePanel(g_.state.CurrentPlayer).SetCaption("??");
     display_.EnableBoardInput(player);
+    g_.listeners.TurnBegun(player);
 }
 
 void GameFlow::MakeMove(int cell, int player) {
@@ -173,6 +182,7 @@ void GameFlow::MakeMove(int cell, int player) {
     g_.board.AddToLineSums(cell);
     g_.state.LastMoveCell = cell;
     display_.LowerOccupiedSquares();
+    g_.listeners.MoveMade(player, cell);
 }
 
 bool GameFlow::CheckWin(int player) {
@@ -181,7 +191,9 @@ bool GameFlow::CheckWin(int player) {
         if (g_.board.LineSum[static_cast<std::size_t>(line)] != target) {
             continue;
         }
-        display_.ShowAlert(g_.PlayerName(player) + " wins");
+        const std::string result = g_.PlayerName(player) + " wins";
+        display_.ShowAlert(result);
+        g_.listeners.GameEnded(result);
         g_.Mode().AddWin(player);
         // Decided before the sound: ticks run beneath a sound's error box, and the mover's
         // clock must not end this game a second time on time.
@@ -215,6 +227,7 @@ bool GameFlow::CheckDraw() {
         }
     }
     display_.ShowAlert("Game Is A Draw");
+    g_.listeners.GameEnded("Game Is A Draw");
     g_.services.sound.BeepIfEnabled();
     g_.Mode().AddDraw();
     g_.state.GameInProgress = false; // decided: see CheckWin

@@ -47,7 +47,9 @@ void GameTimer::LoseOnTime() {
     // Decided: the ticks that run beneath a sound's error box must not end it again.
     g_.state.GameInProgress = false;
     g_.services.sound.BeepIfEnabled();
-    display_.ShowAlert(g_.PlayerName(loser) + " loses on time");
+    const std::string result = g_.PlayerName(loser) + " loses on time";
+    display_.ShowAlert(result);
+    g_.listeners.GameEnded(result);
     g_.Mode().AddWin(winner);
     g_.services.sound.PlaySoundEvent(winner == 1 ? SoundTime1 : SoundTime2);
     flow_.EndGame();

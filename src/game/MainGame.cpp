@@ -72,6 +72,22 @@ void MainGame::Create() {
     impl_->lifetime.SetTimer(g.services.time.Pump().CreateTimer(500, [this] { TimerTick(); }));
 }
 
+void MainGame::AddListener(GameListener& listener) {
+    impl_->context.listeners.Add(listener);
+}
+
+void MainGame::RemoveListener(GameListener& listener) {
+    impl_->context.listeners.Remove(listener);
+}
+
+Color MainGame::SquareColor(int cell) const {
+    return impl_->context.controls.Squares[static_cast<std::size_t>(cell)]->ColorValue();
+}
+
+bool MainGame::SquareRaised(int cell) const {
+    return impl_->display.SquareRaised(cell);
+}
+
 void MainGame::btnStartStopClick() {
     if (impl_->Ignored()) {
         return;

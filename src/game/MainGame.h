@@ -18,6 +18,7 @@ namespace qubrixel {
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
+class GameListener;
 class ScreenSaver;
 class WinningPatterns;
 
@@ -65,6 +66,15 @@ public:
     // Replaces how the computer chooses (tests); the default runs the real choice on a
     // worker thread.
     void SetMoveChooser(MoveChooser chooser);
+
+    // The windows beside the main one follow the game through a listener, added once they
+    // are open and removed before they close.
+    void AddListener(GameListener& listener);
+    void RemoveListener(GameListener& listener);
+    // What a square shows: its colour and whether its bevel is raised (a blink lowers and
+    // raises it).
+    Color SquareColor(int cell) const;
+    bool SquareRaised(int cell) const;
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

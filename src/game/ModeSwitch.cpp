@@ -66,6 +66,7 @@ void ModeSwitch::tabsetGameModeClick() {
 
     display_.ResetBoard();
     display_.ShowAlert("Press NEW GAME to begin");
+    g_.listeners.ModeSelected(s.CurrentMode);
     g_.services.time.Pause(1);
     g_.services.sound.PlaySoundEvent(SoundIntro);
 }

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qubrixel {
+
+// What happens in the main window's game, for the windows beside it (the cube, the move
+// record, the screen reader's announcements). The rules call it on the user-interface thread
+// once a step is done; a listener only reads the game (MainGame's queries) and never calls
+// back into the flow from here: the flow goes on after the call.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+
+    // A game begins (New Game, or the demonstration's next game); the board is reset.
+    virtual void GameBegun() {}
+    // A move is on the board: its square, the line sums, #MOVES and the move panel.
+    virtual void MoveMade(int /*player*/, int /*cell*/) {}
+    // The player's turn has begun: the information line shows name + "'s move".
+    virtual void TurnBegun(int /*player*/) {}
+    // A typed key or cell the board refused; it has beeped.
+    virtual void EntryRefused() {}
+    // The game is decided or stopped, in the information line's words ("PLAYER #1 wins",
+    // "Game Is A Draw", name + " forfeits game", name + " loses on time", "Demo stopped").
+    virtual void GameEnded(const std::string& /*result*/) {}
+    // A mode is selected: its parameters are applied and "Press NEW GAME to begin" is shown.
+    virtual void ModeSelected(int /*mode*/) {}
+    // A square's looks changed: its owner colour or its bevel (a move, a reset, a blink, the
+    // patterns viewer's line).
+    virtual void SquaresChanged() {}
+    // Moves were taken back; the board is as it was before them.
+    virtual void MovesTakenBack(int /*count*/) {}
+    // A hint is ready for the player to move, in the words the move record shows.
+    virtual void HintGiven(const std::string& /*text*/) {}
+};
+
+// The listeners of one game, called in the order they were added. A listener removes
+// itself before it is destroyed.
+class GameListeners final : public GameListener {
+public:
+    void Add(GameListener& listener) { list_.push_back(&listener); }
+    void Remove(GameListener& listener) { std::erase(list_, &listener); }
+
+    void GameBegun() override {
+        Each([](GameListener& l) { l.GameBegun(); });
+    }
+    void MoveMade(int player, int cell) override {
+        Each([&](GameListener& l) { l.MoveMade(player, cell); });
+    }
+    void TurnBegun(int player) override {
+        Each([&](GameListener& l) { l.TurnBegun(player); });
+    }
+    void EntryRefused() override {
+        Each([](GameListener& l) { l.EntryRefused(); });
+    }
+    void GameEnded(const std::string& result) override {
+        Each([&](GameListener& l) { l.GameEnded(result); });
+    }
+    void ModeSelected(int mode) override {
+        Each([&](GameListener& l) { l.ModeSelected(mode); });
+    }
+    void SquaresChanged() override {
+        Each([](GameListener& l) { l.SquaresChanged(); });
+    }
+    void MovesTakenBack(int count) override {
+        Each([&](GameListener& l) { l.MovesTakenBack(count); });
+    }
+    void HintGiven(const std::string& text) override {
+        Each([&](GameListener& l) { l.HintGiven(text); });
+    }
+
+private:
+    // A copy: a listener may remove itself while it is called.
+    template <typename F> void Each(F call) {
+        const std::vector<GameListener*> now = list_;
+        for (GameListener* l : now) {
+            if (std::find(list_.begin(), list_.end(), l) != list_.end()) {
+                call(*l);
+            }
+        }
+    }
+
+    std::vector<GameListener*> list_;
+};
+
+} // namespace qubrixel

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -119,6 +120,11 @@ TfrmSoundFiles::TfrmSoundFiles(SoundFilesServices services, int mode, std::strin
         combo->setEditable(true);
         // Typed text is the row's entry; it never becomes an item of its own.
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // Names differ by letter case here: completion must not respell what is typed.
+        combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        // An entry holds at most 255 characters; a longer text is cut as the row takes it,
+        // typed, pasted or chosen, so Preview plays what OK stores.
+        combo->lineEdit()->setMaxLength(static_cast<int>(MaxTextLength));
         combo->setMaxVisibleItems(11);
         combo->setItemDelegate(new ItemHeight(combo));
         combo->setGeometry(32, d.comboTop, 309, 24);

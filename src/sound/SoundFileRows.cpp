@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SoundFileRows.h"
 
+#include "platform/FileNames.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -56,7 +58,8 @@ SoundRowText SplitRepeatMark(const std::string& entry) {
 }
 
 std::string WithRepeatMark(const std::string& text, bool autoRepeat) {
-    return autoRepeat && (text.empty() || text.front() != '(') ? text + "+" : text;
+    // Cut as the settings store it, so a mark with no room left is dropped here too.
+    return CutText(autoRepeat && (text.empty() || text.front() != '(') ? text + "+" : text);
 }
 
 std::vector<std::string> SoundComboItems(const std::vector<std::string>& rowTexts) {

@@ -30,7 +30,8 @@ struct SoundRowText {
 SoundRowText SplitRepeatMark(const std::string& entry);
 
 // A row's text as an entry: "+" added for a ticked box, except to "(none)", "(stop)" and any
-// other text that begins with "(".
+// other text that begins with "(". At most 255 characters, as stored: a mark without room is
+// dropped.
 std::string WithRepeatMark(const std::string& text, bool autoRepeat);
 
 // The drop-down of an entered row: "(none)", "(stop)" and each row's text, each once whatever

@@ -235,6 +235,50 @@ TEST_F(SoundFilesDialog, EmptyingARowMakesIt_none_AtOnceAndTypingMakesItCurrent)
     EXPECT_EQ(Text(Combo(5)), "/typed.wav");
 }
 
+// Linux file names differ by letter case: what is typed is what is stored, whatever spelling
+// another row holds.
+TEST_F(SoundFilesDialog, TypedTextKeepsItsLetterCaseUpToOk) {
+    Put(0, "1SOUNDMOVE", "/snd/a.wav");
+    Put(0, "1SOUNDFORCE", "/snd/Tune.mid");
+    TfrmSoundFiles& f = Shown(0);
+    TypeInto(4, "/snd/A.WAV");
+    TypeInto(5, "/snd/tune.MID");
+    EXPECT_EQ(Text(Combo(4)), "/snd/A.WAV");
+    EXPECT_EQ(Text(Combo(5)), "/snd/tune.MID");
+    f.BitBtnOK->click();
+    EXPECT_EQ(Stored(0, "2SOUNDMOVE"), "/snd/A.WAV");
+    EXPECT_EQ(Stored(0, "2SOUNDFORCE"), "/snd/tune.MID");
+    EXPECT_EQ(Stored(0, "1SOUNDMOVE"), "/snd/a.wav");
+}
+
+// An entry holds at most 255 characters: a longer text is cut as the row takes it, so Preview
+// plays what OK stores, the repeat mark included.
+TEST_F(SoundFilesDialog, ALongTextIsCutAsTheRowTakesItSoPreviewPlaysWhatIsStored) {
+    const std::string typed = "/" + std::string(299, 't');
+    const std::string found = "/" + std::string(299, 'f');
+    const std::string ticked = "/" + std::string(254, 'r');
+    TfrmSoundFiles& f = Shown(0);
+    TypeInto(0, QString::fromStdString(typed));
+    EXPECT_EQ(Text(Combo(0)), typed.substr(0, 255));
+    f.btnPreview->click();
+
+    Enter(1);
+    fileDialogs.openAnswers = {found};
+    f.btnBrowse->click();
+    EXPECT_EQ(Text(Combo(1)), found.substr(0, 255));
+    f.btnPreview->click();
+
+    TypeInto(2, QString::fromStdString(ticked));
+    Check(2)->setChecked(true);
+    f.btnPreview->click();
+
+    f.BitBtnOK->click();
+    const Texts stored{Stored(0, "1SOUNDMOVE"), Stored(0, "1SOUNDFORCE"), Stored(0, "1SOUNDTIME")};
+    EXPECT_EQ(stored, (Texts{typed.substr(0, 255), found.substr(0, 255), ticked.substr(0, 255)}));
+    EXPECT_EQ(sound.calls,
+              (Texts{"entry " + stored[0], "entry " + stored[1], "entry " + stored[2]}));
+}
+
 TEST_F(SoundFilesDialog, FileSearchPutsTheChosenPathIntoTheCurrentRow) {
     TfrmSoundFiles& f = Shown(0);
     Enter(2);

@@ -47,6 +47,11 @@ TEST(SoundFileRows, OneTrailingPlusIsTheTickAndComesBackOnlyOnPaths) {
     }
     EXPECT_EQ(WithRepeatMark("(stop)", true), "(stop)");
     EXPECT_EQ(WithRepeatMark("(anything", true), "(anything");
+    // At most 255 characters, as stored: a mark without room is dropped.
+    const std::string full(255, 'x');
+    EXPECT_EQ(WithRepeatMark(full, true), full);
+    EXPECT_EQ(WithRepeatMark(full + "yz", false), full);
+    EXPECT_EQ(WithRepeatMark(full.substr(1), true), full.substr(1) + "+");
 }
 
 TEST(SoundFileRows, TheDropDownOffersEachTextOnceWhateverItsCaseSorted) {

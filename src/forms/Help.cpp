@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -84,6 +85,9 @@ THelpWindow::THelpWindow(std::vector<std::string> searchDirectories, QWidget* pa
     connect(findNext, &QShortcut::activated, this, [this] { FindInPage(); });
     auto* findPrevious = new QShortcut(QKeySequence::FindPrevious, this);
     connect(findPrevious, &QShortcut::activated, this, [this] { FindInPage(true); });
+    // Without a window manager there is no close box: Esc closes the window.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpWindow::ShowContents(const std::string& helpFileName) {
@@ -139,11 +143,20 @@ bool THelpWindow::FindInPage(bool backwards) {
         backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     bool found = browser->find(text, flags);
     if (!found) {
-        // Round again from the other end.
-        QTextCursor cursor = browser->textCursor();
+        // Round again from the other end; when the page has no such text at all the reader
+        // stays where they were.
+        const QTextCursor place = browser->textCursor();
+        const int vertical = browser->verticalScrollBar()->value();
+        const int horizontal = browser->horizontalScrollBar()->value();
+        QTextCursor cursor = place;
         cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
         browser->setTextCursor(cursor);
         found = browser->find(text, flags);
+        if (!found) {
+            browser->setTextCursor(place);
+            browser->verticalScrollBar()->setValue(vertical);
+            browser->horizontalScrollBar()->setValue(horizontal);
+        }
     }
     lblSearchResult->setText(found ? QString() : QStringLiteral("Not found"));
     return found;

@@ -3,13 +3,16 @@
 // and a missing file told in the window itself.
 #include "forms/Help.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace qubrixel {
@@ -94,6 +97,52 @@ TEST_F(HelpWindow, SearchFindsEachPlaceInTurnAndSaysWhenThereIsNone) {
     help.editSearch->setText(QStringLiteral("checkmate"));
     Q_EMIT help.editSearch->returnPressed();
     EXPECT_EQ(help.lblSearchResult->text(), "Not found");
+}
+
+TEST_F(HelpWindow, EscapeClosesTheWindowWhereverTheFocusIs) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(help.browser), static_cast<QWidget*>(help.editSearch)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        help.ShowContents("qubrixel.HLP");
+        QApplication::setActiveWindow(&help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible());
+    }
+}
+
+TEST_F(HelpWindow, AFailedSearchKeepsTheReadersPlace) {
+    QString page = QStringLiteral("<html><body>");
+    for (int i = 1; i <= 300; ++i) {
+        page += QStringLiteral("<p>Line %1%2</p>").arg(i).arg(i == 150 ? " pillar" : "");
+    }
+    Write(dir.filePath(QStringLiteral("long.HLP")), (page + "</body></html>").toUtf8().constData());
+    help.resize(400, 300);
+    help.ShowContents("long.HLP");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QScrollBar* scroll = help.browser->verticalScrollBar();
+
+    // Placed by an earlier search, and scrolled there by hand with the cursor at the top.
+    help.editSearch->setText(QStringLiteral("pillar"));
+    ASSERT_TRUE(help.FindInPage());
+    for (const bool byHand : {false, true}) {
+        SCOPED_TRACE(byHand ? "scrolled by hand" : "after a search");
+        if (byHand) {
+            help.browser->moveCursor(QTextCursor::Start);
+            scroll->setValue(scroll->maximum() / 3);
+        }
+        const int place = scroll->value();
+        ASSERT_GT(place, 0);
+        const QTextCursor cursor = help.browser->textCursor();
+        help.editSearch->setText(QStringLiteral("checkmate"));
+        EXPECT_FALSE(help.FindInPage());
+        EXPECT_FALSE(help.FindInPage(true));
+        EXPECT_EQ(help.lblSearchResult->text(), "Not found");
+        EXPECT_EQ(scroll->value(), place);
+        EXPECT_EQ(help.browser->textCursor().position(), cursor.position());
+        EXPECT_EQ(help.browser->textCursor().anchor(), cursor.anchor());
+    }
 }
 
 TEST_F(HelpWindow, AMissingFileIsToldInTheWindow) {

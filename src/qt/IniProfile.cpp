@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "qt/IniProfile.h"
 
-#include <atomic>
+#include "qt/OwnedTemporaries.h"
+
 #include <cerrno>
-#include <charconv>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,46 +251,6 @@ void ApplyEntries(std::vector<Line>& lines, std::deque<std::string>& store,
     }
 }
 
-// ".<file>.tmp<pid>-<n>": the pid of the temporary file's writer, or nothing.
-std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
-        return std::nullopt;
-    }
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    pid_t pid = 0;
-    const auto [end, ec] = std::from_chars(first, last, pid);
-    if (ec != std::errc{} || end == first || pid <= 0 || end == last || *end != '-') {
-        return std::nullopt;
-    }
-    unsigned long serial = 0;
-    const char* serialStart = end + 1;
-    const auto [serialEnd, serialEc] = std::from_chars(serialStart, last, serial);
-    if (serialEc != std::errc{} || serialEnd == serialStart || serialEnd != last) {
-        return std::nullopt;
-    }
-    return pid;
-}
-
-// Removes the temporary files of writers that no longer run. A file of a live process, of
-// this one, or of a process we may not even ask about is left alone.
-void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& fileName) {
-    namespace fs = std::filesystem;
-    const std::string prefix = "." + fileName + ".tmp";
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const auto pid = TemporaryOwner(name, prefix);
-        if (!pid || *pid == ::getpid() || ::kill(*pid, 0) == 0 || errno != ESRCH) {
-            continue;
-        }
-        struct stat info {};
-        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            ::unlink(it->path().c_str());
-        }
-    }
-}
-
 } // namespace
 
 IniProfile::IniProfile(ByteWriter writer) : writer_(std::move(writer)) {
@@ -404,18 +363,8 @@ bool IniProfile::WriteStrings(const std::string& file, const std::string& sectio
         dir = ".";
     }
     RemoveStaleTemporaries(dir, target.filename().string());
-    static std::atomic<unsigned> counter{0};
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = (dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                       "-" + std::to_string(counter++)))
-                   .string();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
+    const int fd = CreateOwnedTemporary(dir, target.filename().string(), 0666, temp);
     if (fd < 0) {
         return false;
     }

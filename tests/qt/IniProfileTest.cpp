@@ -268,6 +268,27 @@ TEST_F(IniProfileTest, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
     EXPECT_EQ(entries, expected);
 }
 
+TEST_F(IniProfileTest, TheCleanupLeavesOtherUsersTemporaryFilesAlone) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a file that another user owns";
+    }
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const fs::path others = dir_ / (".qubrixel.INI.tmp" + std::to_string(dead) + "-0");
+    const fs::path own = dir_ / (".qubrixel.INI.tmp" + std::to_string(dead) + "-1");
+    std::ofstream(others) << "x";
+    std::ofstream(own) << "x";
+    ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "A", "1"));
+    EXPECT_TRUE(fs::exists(others));
+    EXPECT_FALSE(fs::exists(own));
+}
+
 TEST_F(IniProfileTest, AReadOnlyDirectoryMakesCreatingTheFileFail) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root may create files in any directory";

@@ -69,7 +69,9 @@ bool CreateDirectoryPath(WritableFileSystem& files, std::string path, std::strin
     if (!CreateDirectoryPath(files, DirectoryPart(path, style), error, style)) {
         return false;
     }
-    return files.MakeDirectory(path, error);
+    // "a//b" and "a/../b" reach a directory more than once on the way down: one that is
+    // there when the making fails is as good as made, as with mkdir -p.
+    return files.MakeDirectory(path, error) || IsExistingDirectory(files, path, style);
 }
 
 std::string CreateGroupCommand(const std::string& groupName) {

@@ -66,8 +66,9 @@ void InstallGameOK(const InstallFields& fields, InstallButtons buttons,
 bool IsExistingDirectory(const WritableFileSystem& files, std::string path,
                          PathStyle style = NativePathStyle());
 // Makes path and every missing directory above it, the top one first. Paths under three
-// characters (a drive, a root) are left alone. False with the system's description when a
-// directory cannot be made.
+// characters (a drive, a root) are left alone; a spelling that names a directory twice
+// ("a//b", "a/../b") is no error. False with the system's description when a directory
+// cannot be made.
 bool CreateDirectoryPath(WritableFileSystem& files, std::string path, std::string& error,
                          PathStyle style = NativePathStyle());
 

@@ -230,6 +230,31 @@ TEST(InstallGameWindow, InstallsMakesTheMenuEntriesAndEndsTheProgram) {
     EXPECT_TRUE(rig.pump.QuitRequested());
 }
 
+TEST(InstallGameWindow, ATargetSpeltWithDoubleSlashesOrDotsIsMadeAsMkdirPWould) {
+    for (const std::string target : {"/e/new//games//", "/e/a/../b/", "/e/c/./d/..//d"}) {
+        Rig rig;
+        TfrmInstallGame dialog(rig.services);
+        dialog.show();
+        dialog.editPath->setText(QString::fromStdString(rig.root + target));
+        dialog.chkboxCreateGroup->setChecked(false);
+        dialog.BitBtnOKClick();
+        EXPECT_TRUE(rig.boxes.shown.empty()) << target << ": " << rig.Texts()[0];
+        const std::string dir = rig.root + target + (target.ends_with('/') ? "" : "/");
+        EXPECT_TRUE(FileBytes(dir + "qubrixel") == std::string(5000, 'p')) << target;
+        EXPECT_EQ(FileBytes(dir + "qubrixel.HLP"), "<html>help</html>") << target;
+        EXPECT_TRUE(rig.pump.QuitRequested()) << target;
+    }
+    Rig file;
+    file.Write("e/taken", "a file", 0644);
+    TfrmInstallGame dialog(file.services);
+    dialog.show();
+    dialog.editPath->setText(QString::fromStdString(file.root + "/e/taken/../taken/q/"));
+    dialog.BitBtnOKClick();
+    EXPECT_EQ(file.Texts(), std::vector<std::string>{"Error: File exists"}) << "a file in the way";
+    EXPECT_FALSE(file.pump.QuitRequested());
+    EXPECT_EQ(FileBytes(file.dir / "e/taken"), "a file");
+}
+
 TEST(InstallGameWindow, MenuFailuresShowTheirBoxesAndTheProgramGoesOn) {
     const struct {
         const char* group;

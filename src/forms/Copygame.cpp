@@ -59,7 +59,8 @@ void TfrmCopyGame::FormShow() {
 }
 
 void TfrmCopyGame::BitBtnOKClick() {
-    CopyGameOK(names_, editFloppy->text().toStdString(), *BitBtnOK, *BitBtnCancel, copyWindows_);
+    CopyGameOK(names_, editFloppy->text().toStdString(), *BitBtnOK, *BitBtnCancel, copyWindows_,
+               services_.boxes);
 }
 
 } // namespace qubrixel

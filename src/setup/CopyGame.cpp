@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/DriveMap.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ProgramPath.h"
 #include "setup/CopyFile.h"
 
@@ -22,9 +23,14 @@ std::string DefaultFloppyText(const DriveMap& drives, PathStyle style) {
 }
 
 void CopyGameOK(const CopyGameNames& names, const std::string& floppy, Control& BitBtnOK,
-                Control& BitBtnCancel, CopyWindows& copyWindows) {
+                Control& BitBtnCancel, CopyWindows& copyWindows, MessageBoxes& boxes) {
     BitBtnOK.SetEnabled(false);
     BitBtnCancel.SetEnabled(false);
+    // Nothing before the names would put the copies in whatever the working directory is.
+    if (floppy.empty()) {
+        boxes.Error(EmptyFloppyError);
+        return;
+    }
     const auto window = copyWindows.OpenCopyWindow();
     window->Copy_File(names.sourceDir + names.exeName, floppy + names.exeName);
     window->Copy_File(names.sourceDir + names.helpName, floppy + names.helpName);

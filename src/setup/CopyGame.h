@@ -10,6 +10,7 @@ namespace qubrixel {
 class Control;
 class CopyWindows;
 class DriveMap;
+class MessageBoxes;
 class ModulePath;
 
 // The files the copy-to-floppy dialog copies, as it shows them.
@@ -24,9 +25,15 @@ CopyGameNames CopyGameFormNames(const ModulePath& module, PathStyle style = Nati
 // The floppy the dialog offers: drive A, or where the first removable medium is mounted.
 std::string DefaultFloppyText(const DriveMap& drives, PathStyle style = NativePathStyle());
 
+// What the copy-to-floppy dialog says when there is no target: no medium mounted and
+// nothing typed.
+constexpr const char* EmptyFloppyError =
+    "Copy error: no floppy to copy to (no removable medium is mounted); type where the "
+    "copies go";
+
 // OK of the copy-to-floppy dialog: both files go to floppy followed by their names, with
-// no separator added, as the user typed it.
+// no separator added, as the user typed it. An empty floppy copies nothing and says so.
 void CopyGameOK(const CopyGameNames& names, const std::string& floppy, Control& BitBtnOK,
-                Control& BitBtnCancel, CopyWindows& copyWindows);
+                Control& BitBtnCancel, CopyWindows& copyWindows, MessageBoxes& boxes);
 
 } // namespace qubrixel

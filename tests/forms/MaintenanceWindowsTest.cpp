@@ -196,6 +196,22 @@ TEST(CopyGameWindow, ExistingCopiesAreAskedForOneByOneAndAMissingHelpIsReported)
     EXPECT_TRUE(fs::exists(missing.dir / "floppy/qubrixel"));
 }
 
+TEST(CopyGameWindow, WithNoMediumMountedNothingIsCopiedAndTheBoxSaysWhy) {
+    Rig rig;
+    rig.drives.floppy.clear();
+    fs::create_directories(rig.dir / "work");
+    const fs::path previous = fs::current_path();
+    fs::current_path(rig.dir / "work");
+    TfrmCopyGame dialog(rig.services);
+    dialog.show();
+    EXPECT_EQ(Text(dialog.editFloppy), "");
+    dialog.BitBtnOKClick();
+    fs::current_path(previous);
+    EXPECT_EQ(rig.Texts(), std::vector<std::string>{std::string("Error: ") + EmptyFloppyError});
+    EXPECT_TRUE(fs::is_empty(rig.dir / "work")) << "nothing in the working directory";
+    EXPECT_FALSE(dialog.BitBtnOK->isEnabled() || dialog.BitBtnCancel->isEnabled());
+}
+
 TEST(InstallGameWindow, OpensWithItsDefaultsAndTheFocusOnThePath) {
     Rig rig;
     TfrmInstallGame dialog(rig.services);

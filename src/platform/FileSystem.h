@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qubrixel {
 
@@ -15,8 +16,11 @@ public:
     virtual ~FileSystem() = default;
     // An ordinary file of that name exists (symbolic links followed).
     virtual bool IsOrdinaryFile(const std::string& path) const = 0;
-    // The whole content of the ordinary file; nothing when it cannot be read.
-    virtual std::optional<std::string> ReadOrdinaryFile(const std::string& path) const = 0;
+    // The start of the ordinary file: up to and including the first of the bytes in stops,
+    // and never more than limit bytes, so a huge or sparse file is not read whole; nothing
+    // when it cannot be read.
+    virtual std::optional<std::string> ReadOrdinaryFile(const std::string& path, std::size_t limit,
+                                                        std::string_view stops) const = 0;
 };
 
 // A file opened for reading only, read from its start in blocks.

@@ -3,8 +3,10 @@
 
 #include "platform/FileNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,15 +116,17 @@ bool PosixFileSystem::IsOrdinaryFile(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> PosixFileSystem::ReadOrdinaryFile(const std::string& path) const {
+std::optional<std::string> PosixFileSystem::ReadOrdinaryFile(const std::string& path,
+                                                             std::size_t limit,
+                                                             std::string_view stops) const {
     const int fd = OpenOrdinaryFile(path);
     if (fd < 0) {
         return std::nullopt;
     }
     std::string bytes;
     char block[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+    while (bytes.size() < limit) {
+        const ssize_t got = ::read(fd, block, std::min(sizeof block, limit - bytes.size()));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -133,7 +137,13 @@ std::optional<std::string> PosixFileSystem::ReadOrdinaryFile(const std::string& 
         if (got == 0) {
             break;
         }
-        bytes.append(block, static_cast<std::size_t>(got));
+        const std::string_view read(block, static_cast<std::size_t>(got));
+        const std::size_t stop = read.find_first_of(stops);
+        if (stop != std::string_view::npos) {
+            bytes.append(read.substr(0, stop + 1));
+            break;
+        }
+        bytes.append(read);
     }
     ::close(fd);
     return bytes;

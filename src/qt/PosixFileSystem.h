@@ -13,7 +13,8 @@ namespace qubrixel {
 class PosixFileSystem : public WritableFileSystem {
 public:
     bool IsOrdinaryFile(const std::string& path) const override;
-    std::optional<std::string> ReadOrdinaryFile(const std::string& path) const override;
+    std::optional<std::string> ReadOrdinaryFile(const std::string& path, std::size_t limit,
+                                                std::string_view stops) const override;
 
     bool IsExistingDirectory(const std::string& path) const override;
     bool IsSameFile(const std::string& first, const std::string& second) const override;

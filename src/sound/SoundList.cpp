@@ -5,10 +5,14 @@
 
 namespace qubrixel {
 
-std::vector<std::string> ReadSoundList(std::string_view bytes) {
-    const std::size_t end = bytes.find_first_of(std::string_view("\0\x1a", 2));
-    if (end != std::string_view::npos) {
+std::vector<std::string> ReadSoundList(std::string_view bytes, std::size_t limit) {
+    const std::size_t end = bytes.find_first_of(SoundListEnds);
+    if (end != std::string_view::npos && end <= limit) {
         bytes = bytes.substr(0, end);
+    } else if (bytes.size() > limit) {
+        bytes = bytes.substr(0, limit);
+        const std::size_t lastEnd = bytes.find_last_of("\r\n");
+        bytes = bytes.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
     }
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -40,7 +40,9 @@ void SoundPlayback::PlaySoundEntry(const std::string& text) {
         if (!FileExistsOrReport(entry.path)) {
             return;
         }
-        const std::optional<std::string> bytes = files_.ReadOrdinaryFile(entry.path);
+        const std::optional<std::string> bytes =
+            // One byte past the bound tells a list the bound cuts from one that ends there.
+            files_.ReadOrdinaryFile(entry.path, SoundListMaxBytes + 1, SoundListEnds);
         if (!bytes) {
             boxes_.Error(CutText("File \"" + entry.path + "\" cannot be read"));
             return;

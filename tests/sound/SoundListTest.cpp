@@ -50,5 +50,29 @@ TEST(SoundList, ALongLineKeepsItsFirst255Characters) {
     EXPECT_EQ(ReadSoundList(std::string(100000, 'q')), (Lines{std::string(255, 'q')}));
 }
 
+// Only the first bytes count, so a huge file is never read whole; a line the bound cuts is
+// left out rather than played as a name that was never written.
+TEST(SoundList, OnlyTheBytesWithinTheBoundCountAndACutLineIsLeftOut) {
+    const struct {
+        std::string bytes;
+        std::size_t limit;
+        Lines lines;
+    } cases[] = {
+        {"ab\r\ncd\r\n", 8, {"ab", "cd"}},    // all within
+        {"ab\r\ncd\r\n", 7, {"ab", "cd"}},    // the LF beyond: the CR ends the line
+        {"ab\r\ncd\r\nef", 8, {"ab", "cd"}},  // "ef" lies beyond
+        {"ab\r\ncdef", 6, {"ab"}},            // "cd" is cut from "cdef"
+        {"abcdef", 3, {}},                    // one line, cut
+        {"ab\r\ncd\0efgh"s, 6, {"ab", "cd"}}, // the NUL just past the bound ends the text
+        {"ab\r\ncd", 6, {"ab", "cd"}},        // the file ends at the bound
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadSoundList(c.bytes, c.limit), c.lines)
+            << testing::PrintToString(c.bytes) << " limit " << c.limit;
+    }
+    const std::string big = "a.wav\r\n" + std::string(SoundListMaxBytes, 'b');
+    EXPECT_EQ(ReadSoundList(big), Lines{"a.wav"});
+}
+
 } // namespace
 } // namespace qubrixel

@@ -3,6 +3,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/ProgramManager.h"
+#include "support/FakeFileSystem.h"
 
 #include <algorithm>
 #include <map>
@@ -34,11 +35,12 @@ public:
     bool IsOrdinaryFile(const std::string& path) const override {
         return files.contains(Resolve(path));
     }
-    std::optional<std::string> ReadOrdinaryFile(const std::string& path) const override {
+    std::optional<std::string> ReadOrdinaryFile(const std::string& path, std::size_t limit,
+                                                std::string_view stops) const override {
         if (!IsOrdinaryFile(path) || unreadable.contains(path)) {
             return std::nullopt;
         }
-        return files.at(Resolve(path)).content;
+        return FileStart(files.at(Resolve(path)).content, limit, stops);
     }
     bool IsExistingDirectory(const std::string& path) const override {
         return directories.contains(Resolve(path));

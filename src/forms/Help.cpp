@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,7 +51,7 @@ THelpWindow::THelpWindow(std::vector<std::string> searchDirectories, QWidget* pa
     lblSearchResult = new QLabel(this);
     lblSearchResult->setObjectName(QStringLiteral("lblSearchResult"));
 
-    browser = new QTextBrowser(this);
+    browser = new HelpBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
     // Links are followed here, and only to pages of the help itself.
     browser->setOpenLinks(false);
@@ -103,16 +102,18 @@ void THelpWindow::ShowContents(const std::string& helpFileName) {
     }
     helpFilePath_ = QString::fromStdString(path);
     const QFileInfo file(helpFilePath_);
-    missing_ = !file.isFile() || !file.isReadable();
+    const QUrl contents = QUrl::fromLocalFile(file.absoluteFilePath());
+    browser->SetHelpDirectory(file.absolutePath());
+    missing_ = !browser->ReadHelpFile(contents);
     lblSearchResult->clear();
     if (missing_) {
+        browser->SetHelpDirectory(QString());
         browser->setSource(QUrl());
         browser->setPlainText(
             QStringLiteral("The help file \"%1\" could not be found or read.").arg(helpFilePath_));
     } else {
         // The help file is HTML whatever its extension says.
-        browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()),
-                           QTextDocument::HtmlResource);
+        browser->setSource(contents, QTextDocument::HtmlResource);
     }
     // A fresh page has no history yet.
     browser->clearHistory();
@@ -125,11 +126,16 @@ void THelpWindow::ShowContents(const std::string& helpFileName) {
 
 void THelpWindow::LinkClicked(const QUrl& url) {
     const QUrl target = browser->source().resolved(url);
-    if (!target.isLocalFile() && !target.scheme().isEmpty()) {
-        lblSearchResult->setText(
-            QStringLiteral("Not part of the help: %1").arg(url.toDisplayString()));
+    const QString named = target.isLocalFile() ? target.toLocalFile() : target.toDisplayString();
+    if (!browser->InHelp(target)) {
+        lblSearchResult->setText(QStringLiteral("Not part of the help: %1").arg(named));
         return;
     }
+    if (!browser->ReadHelpFile(target)) {
+        lblSearchResult->setText(QStringLiteral("Cannot be shown: %1").arg(named));
+        return;
+    }
+    lblSearchResult->clear();
     browser->setSource(target, QTextDocument::HtmlResource);
 }
 

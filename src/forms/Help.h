@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qt/HelpBrowser.h"
+
 #include <QWidget>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTextBrowser;
 class QToolButton;
 
 namespace qubrixel {
@@ -17,7 +18,8 @@ namespace qubrixel {
 // through the pages visited and a search in the page shown. A help file named without a
 // directory is looked for in the search directories in turn (the program's own, then the
 // installed shared files). A file that cannot be read is reported in the window itself;
-// nothing else in the program depends on it.
+// nothing else in the program depends on it. Only the files of the help file's own directory
+// are shown (see HelpBrowser); a link elsewhere is refused with a word beside the search.
 class THelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +42,7 @@ public:
     QLineEdit* editSearch;
     QToolButton* btnFind;
     QLabel* lblSearchResult;
-    QTextBrowser* browser;
+    HelpBrowser* browser;
 
 private:
     void LinkClicked(const QUrl& url);

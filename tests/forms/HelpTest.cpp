@@ -3,7 +3,10 @@
 // and a missing file told in the window itself.
 #include "forms/Help.h"
 
+#include "support/PipeReaderWatch.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +14,12 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace qubrixel {
 namespace {
@@ -181,6 +187,70 @@ TEST(HelpWindowSearch, BesideTheProgramFirstThenTheInstalledFilesElseNamedBeside
     help.ShowContents("qubrixel.HLP");
     EXPECT_EQ(help.HelpFilePath(), program.filePath(QStringLiteral("qubrixel.HLP")));
     EXPECT_EQ(help.browser->toPlainText(), "Beside");
+}
+
+// A help file naming a named pipe (as image, stylesheet and link), a device and files outside
+// its directory: the window's timer keeps ticking, nothing outside is shown, and the program
+// lives on. Run under Xvfb as well as offscreen.
+TEST(HostileHelpFile, NeitherStopsTheWindowNorShowsWhatIsNotTheHelps) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* pipe : {"pipe.htm", "pipe.css"}) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QLatin1String(pipe))).constData(), 0600),
+                  0);
+    }
+    Write(dir.filePath(QStringLiteral("qubrixel.HLP")),
+          "<html><head><link rel=\"stylesheet\" href=\"pipe.css\"></head><body>"
+          "<h1>Contents</h1><p><img src=\"pipe.htm\"><img src=\"/dev/zero\"></p>"
+          "<p><a href=\"pipe.htm\">Piped</a> <a href=\"file:///etc/passwd\">Accounts</a> "
+          "<a href=\"/dev/zero\">Zeros</a></p></body></html>");
+    // The watches hold a pipe that was opened long enough to stop the timer visibly.
+    const auto hold = std::chrono::milliseconds(1500);
+    PipeReaderWatch page(dir.filePath(QStringLiteral("pipe.htm")).toStdString(), hold);
+    PipeReaderWatch style(dir.filePath(QStringLiteral("pipe.css")).toStdString(), hold);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    timer.start(20);
+
+    THelpWindow help({dir.path().toStdString() + "/"});
+    help.ShowContents("qubrixel.HLP");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTest::qWait(100);
+    EXPECT_FALSE(help.Missing());
+    EXPECT_TRUE(help.browser->toPlainText().startsWith(QStringLiteral("Contents")));
+
+    const struct {
+        const char* link;
+        QString said;
+    } links[] = {
+        {"Piped", "Cannot be shown: " + dir.filePath(QStringLiteral("pipe.htm"))},
+        {"Accounts", QStringLiteral("Not part of the help: /etc/passwd")},
+        {"Zeros", QStringLiteral("Not part of the help: /dev/zero")},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.link);
+        // Clicked where the link stands, as the reader would.
+        QTextCursor cursor = help.browser->document()->find(QLatin1String(link.link));
+        ASSERT_FALSE(cursor.isNull());
+        cursor.setPosition(cursor.selectionStart() + 2);
+        const QPoint where = help.browser->cursorRect(cursor).center();
+        QTest::mouseClick(help.browser->viewport(), Qt::LeftButton, {}, where);
+        QTest::qWait(50);
+        EXPECT_EQ(help.lblSearchResult->text().toStdString(), link.said.toStdString());
+        EXPECT_TRUE(help.browser->toPlainText().startsWith(QStringLiteral("Contents")));
+        EXPECT_EQ(help.browser->source().toLocalFile(), help.HelpFilePath());
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(page.Readers() + style.Readers(), 0) << "a named pipe was opened";
+    EXPECT_LT(longestGap, 500) << "the timer stood still";
 }
 
 TEST(BuiltHelpFile, OpensOnItsContentsPage) {

@@ -28,6 +28,7 @@
 #include "qt/XdgProgramManager.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
+#include "setup/ProgramFiles.h"
 #include "sound/SoundPlayback.h"
 
 #include <QApplication>
@@ -69,8 +70,10 @@ int main(int argc, char** argv) {
     QtColorDialog colors;
     QtFileDialogs fileDialogs;
     std::int16_t currentSoundIndex = 0; // the Multimedia files dialog's row, across showings
-    windows.AttachParameters(
-        {settings, colors, {settings, sound, fileDialogs, files, boxes, currentSoundIndex}});
+    windows.AttachParameters({settings,
+                              colors,
+                              {settings, sound, fileDialogs, files, boxes, currentSoundIndex,
+                               SoundsDirectory(module, locations)}});
 
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});

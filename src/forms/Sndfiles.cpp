@@ -273,7 +273,9 @@ void TfrmSoundFiles::FocusCurrentCombo() {
 }
 
 void TfrmSoundFiles::btnBrowseClick() {
-    if (const auto file = services_.fileDialogs.OpenFile(kOpenDialog1)) {
+    FileDialogRequest request = kOpenDialog1;
+    request.directory = services_.soundsDirectory;
+    if (const auto file = services_.fileDialogs.OpenFile(request)) {
         SetText(CurrentCombo(), *file);
     }
     FocusCurrentCombo();

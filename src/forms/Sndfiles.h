@@ -31,6 +31,8 @@ struct SoundFilesServices {
     MessageBoxes& boxes;
     // The row the buttons act on (CurrentSoundIndex): kept from one showing to the next.
     std::int16_t& currentSoundIndex;
+    // Where File Search opens: the program's own sounds; empty for the current folder.
+    std::string soundsDirectory = {};
 };
 
 // The modal dialog that edits the ten sound entries of the selected mode, each as a file

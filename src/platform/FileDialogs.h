@@ -15,6 +15,8 @@ struct FileDialogRequest {
     std::string filter;
     // Without the dot; added to a saved name that has no extension.
     std::string defaultExtension;
+    // The folder the dialog opens in; empty for the current one.
+    std::string directory = {};
 };
 
 // The system's open and save dialogs, modal. Names are full paths.

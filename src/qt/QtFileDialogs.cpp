@@ -29,6 +29,9 @@ std::optional<QStringList> Run(const FileDialogRequest& request, Kind kind) {
     // The patterns are shown in the descriptions already.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtNameFilters(request.filter));
+    if (!request.directory.empty()) {
+        dialog.setDirectory(QString::fromStdString(request.directory));
+    }
     switch (kind) {
     case Kind::OpenOne:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -46,7 +46,9 @@ protected:
     void Put(int mode, const std::string& key, const std::string& value) {
         profile.Put(Ini(), SectionName(mode), key, value);
     }
-    SoundFilesServices Services() { return {settings, sound, fileDialogs, disk, boxes, row}; }
+    SoundFilesServices Services() {
+        return {settings, sound, fileDialogs, disk, boxes, row, soundsDirectory};
+    }
 
     // The dialog for a mode over the record as loaded, shown and active, so that focus moves.
     TfrmSoundFiles& Shown(int mode, const std::string& name1 = "Ann",
@@ -93,6 +95,7 @@ protected:
     testing::ScriptedFileDialogs fileDialogs;
     testing::FakeDisk disk;
     std::int16_t row = 0;
+    std::string soundsDirectory = "/opt/qubrixel/sounds/";
     std::unique_ptr<TfrmSoundFiles> form;
 };
 
@@ -295,6 +298,8 @@ TEST_F(SoundFilesDialog, FileSearchPutsTheChosenPathIntoTheCurrentRow) {
     EXPECT_EQ(fileDialogs.shown[0].request.filter,
               "MIDI files (*.MID,*.RMI)|*.MID;*.RMI|Sound files (*.WAV)|*.WAV|Sound list "
               "(*.RND)|*.RND|All files    (*.*)|*.*");
+    // It opens where the program's own sounds are, so they are offered first.
+    EXPECT_EQ(fileDialogs.shown[0].request.directory, "/opt/qubrixel/sounds/");
 }
 
 TEST_F(SoundFilesDialog, PreviewPlaysTheRowWithItsMarkAndStopStops) {

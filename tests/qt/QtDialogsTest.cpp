@@ -141,6 +141,24 @@ TEST(QtFileDialogs, OpenAndSaveShowTheirTitlesAndReturnFullPaths) {
               std::nullopt);
 }
 
+TEST(QtFileDialogs, ADialogOpensInTheFolderItIsGiven) {
+    testing::TempDir dir("qubrixel-dialogs");
+    fs::create_directory(dir / "sounds");
+    Touch(dir / "sounds" / "intro.mid");
+    QtFileDialogs dialogs;
+    QString opened;
+    const auto answer = WhenShown<QFileDialog>([&](QFileDialog& d) {
+        if (opened.isEmpty()) {
+            opened = d.directory().absolutePath();
+        }
+        TypeAndAccept(d, dir / "sounds", QStringLiteral("intro.mid"));
+    });
+    const auto chosen = dialogs.OpenFile(
+        {"Selecting a sound or sound list file", "All files|*.*", "", (dir / "sounds").string()});
+    EXPECT_EQ(opened.toStdString(), (dir / "sounds").string());
+    EXPECT_EQ(chosen, std::optional((dir / "sounds" / "intro.mid").string()));
+}
+
 // The list writer over the real file system: a temporary file renamed into place.
 TEST(SoundListOnDisk, ReplacesAListWholeAndLeavesNoTemporaryFile) {
     testing::TempDir dir("qubrixel-lists");

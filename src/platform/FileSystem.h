@@ -32,6 +32,9 @@ public:
     virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
     // The file's execute permissions, the only ones a copy takes over.
     virtual unsigned ExecutePermissions() const = 0;
+    // The file's size or modification time differs from when it was opened, or fewer or
+    // more bytes were read than it held then: what was read matches no version of it.
+    virtual bool ChangedSinceOpened() const = 0;
 };
 
 // A new content for a file, written beside it and put in its place only by Commit. Dropped
@@ -50,13 +53,16 @@ public:
 class WritableFileSystem : public FileSystem {
 public:
     virtual bool IsExistingDirectory(const std::string& path) const = 0;
+    // A pipe, device or socket of that name exists (symbolic links followed).
+    virtual bool IsSpecialFile(const std::string& path) const = 0;
     // Both name one existing file, however they are spelt (links included).
     virtual bool IsSameFile(const std::string& first, const std::string& second) const = 0;
     // One directory whose parent exists.
     virtual bool MakeDirectory(const std::string& path, std::string& error) = 0;
     virtual std::unique_ptr<FileReader> OpenForReading(const std::string& path,
                                                        std::string& error) = 0;
-    // A replacement for path whose file gets the given execute permissions.
+    // A replacement for path whose file gets the given execute permissions. Its temporary
+    // file names the process that writes it; those of writers that died are removed first.
     virtual std::unique_ptr<FileReplacement>
     CreateReplacement(const std::string& path, unsigned executePermissions, std::string& error) = 0;
 };

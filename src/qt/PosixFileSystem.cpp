@@ -2,6 +2,7 @@
 #include "qt/PosixFileSystem.h"
 
 #include "platform/FileNames.h"
+#include "qt/OwnedTemporaries.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,9 +20,14 @@ std::string SystemError(int code) {
     return std::strerror(code);
 }
 
+bool SameSizeAndTime(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 class PosixReader : public FileReader {
 public:
-    PosixReader(int fd, mode_t mode) : fd_(fd), mode_(mode) {}
+    PosixReader(int fd, const struct stat& opened) : fd_(fd), opened_(opened) {}
     ~PosixReader() override { ::close(fd_); }
     PosixReader(const PosixReader&) = delete;
     PosixReader& operator=(const PosixReader&) = delete;
@@ -30,6 +36,7 @@ public:
         for (;;) {
             const ssize_t count = ::read(fd_, buffer, size);
             if (count >= 0) {
+                read_ += count;
                 return count;
             }
             if (errno != EINTR) {
@@ -38,11 +45,17 @@ public:
             }
         }
     }
-    unsigned ExecutePermissions() const override { return mode_ & 0111u; }
+    unsigned ExecutePermissions() const override { return opened_.st_mode & 0111u; }
+    bool ChangedSinceOpened() const override {
+        struct stat now {};
+        return ::fstat(fd_, &now) != 0 || !SameSizeAndTime(opened_, now) ||
+               read_ != opened_.st_size;
+    }
 
 private:
     int fd_;
-    mode_t mode_;
+    struct stat opened_;
+    off_t read_ = 0;
 };
 
 class PosixReplacement : public FileReplacement {
@@ -165,6 +178,11 @@ int OpenOrdinaryFile(const std::string& path) {
     return fd;
 }
 
+bool PosixFileSystem::IsSpecialFile(const std::string& path) const {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 bool PosixFileSystem::IsExistingDirectory(const std::string& path) const {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -198,7 +216,7 @@ std::unique_ptr<FileReader> PosixFileSystem::OpenForReading(const std::string& p
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<PosixReader>(fd, info.st_mode);
+    return std::make_unique<PosixReader>(fd, info);
 }
 
 std::unique_ptr<FileReplacement> PosixFileSystem::CreateReplacement(const std::string& path,
@@ -209,8 +227,11 @@ std::unique_ptr<FileReplacement> PosixFileSystem::CreateReplacement(const std::s
         error = SystemError(EISDIR);
         return nullptr;
     }
-    std::string temporary = DirectoryPart(path, PathStyle::Posix) + "." + name + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const std::string dir = DirectoryPart(path, PathStyle::Posix);
+    // A copy killed part-way leaves its temporary file behind: the next one removes it.
+    RemoveStaleTemporaries(dir.empty() ? "." : dir, name);
+    std::string temporary;
+    const int fd = CreateOwnedTemporary(dir, name, 0600, temporary);
     if (fd < 0) {
         error = SystemError(errno);
         return nullptr;

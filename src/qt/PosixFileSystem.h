@@ -9,7 +9,8 @@ namespace qubrixel {
 
 // The file system of the running system, through POSIX calls. A replacement is written to
 // a temporary file in the target's directory and renamed over the target, so a failed copy
-// never leaves a cut file.
+// never leaves a cut file; the temporary carries the writer's process id, so the next
+// replacement in that directory can remove what a killed writer left.
 class PosixFileSystem : public WritableFileSystem {
 public:
     bool IsOrdinaryFile(const std::string& path) const override;
@@ -17,6 +18,7 @@ public:
                                                 std::string_view stops) const override;
 
     bool IsExistingDirectory(const std::string& path) const override;
+    bool IsSpecialFile(const std::string& path) const override;
     bool IsSameFile(const std::string& first, const std::string& second) const override;
     bool MakeDirectory(const std::string& path, std::string& error) override;
     std::unique_ptr<FileReader> OpenForReading(const std::string& path,

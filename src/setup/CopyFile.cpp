@@ -39,6 +39,10 @@ bool CopyContents(const std::string& source, const std::string& destination,
             return false;
         }
     }
+    if (reader->ChangedSinceOpened()) {
+        error = SourceChangedError;
+        return false;
+    }
     return writer->Commit(error);
 }
 
@@ -56,6 +60,12 @@ CopyOutcome CopyOneFile(const std::string& source, const std::string& destinatio
     if (services.files.IsSameFile(source, destination)) {
         services.boxes.Error(
             CutText("Copy error: " + Quoted(destination) + " is the source file itself"));
+        return CopyOutcome::Failed;
+    }
+    // Renaming over a pipe or device would remove it, a thing no copy of a file may do.
+    if (services.files.IsSpecialFile(destination)) {
+        services.boxes.Error(
+            CutText("Copy error: " + Quoted(destination) + " is not an ordinary file"));
         return CopyOutcome::Failed;
     }
     if (services.files.IsOrdinaryFile(destination) &&

@@ -13,6 +13,9 @@ class MessageBoxes;
 // Bytes moved per read and write step of a copy.
 constexpr std::size_t CopyBufferSize = 2048;
 
+// Why a copy whose source was written to while it was read is not kept.
+constexpr const char* SourceChangedError = "the source file changed while it was copied";
+
 // How a copy ended. The copy windows' users learn nothing of it, except the installation,
 // which must not announce a program that is not where it says.
 enum class CopyOutcome { Copied, ReplaceDeclined, Failed };
@@ -47,7 +50,8 @@ struct CopyServices {
 };
 
 // Copies one file, reporting every problem itself. The destination is replaced only by a
-// complete copy, and never when it is the source itself.
+// complete copy of one version of the source, never when it is the source itself, and
+// never when it is a pipe or device.
 CopyOutcome CopyOneFile(const std::string& source, const std::string& destination,
                         const CopyServices& services, CopyProgress& progress);
 

@@ -141,6 +141,62 @@ TEST(CopyFileWindow, AReadOnlySourceCopiesAndAFileIsNeverCopiedOntoItself) {
     EXPECT_EQ(FileBytes(rig.dir / "games/qubrixel.HLP"), "<html>help</html>");
 }
 
+// The real file system, whose source grows by a line after the first block is read.
+struct GrowingSource : PosixFileSystem {
+    struct Reader : FileReader {
+        std::unique_ptr<FileReader> real;
+        std::string path;
+        bool grown = false;
+        std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
+            const std::ptrdiff_t count = real->Read(buffer, size, error);
+            if (!grown) {
+                grown = true;
+                std::ofstream(path, std::ios::app) << "a line more";
+            }
+            return count;
+        }
+        unsigned ExecutePermissions() const override { return real->ExecutePermissions(); }
+        bool ChangedSinceOpened() const override { return real->ChangedSinceOpened(); }
+    };
+    std::unique_ptr<FileReader> OpenForReading(const std::string& path,
+                                               std::string& error) override {
+        auto reader = std::make_unique<Reader>();
+        reader->real = PosixFileSystem::OpenForReading(path, error);
+        reader->path = path;
+        return reader->real ? std::move(reader) : nullptr;
+    }
+};
+
+TEST(CopyFileWindow, ASourceThatChangesOrAPipeOrDeviceInTheWayIsACopyError) {
+    Rig rig;
+    rig.Write("e/qubrixel", "older copy", 0755);
+    GrowingSource growing;
+    TfrmCopyFile window(rig.time, growing, rig.boxes);
+    rig.boxes.answers = {true};
+    EXPECT_EQ(window.Copy_File(rig.root + "/games/qubrixel", rig.root + "/e/qubrixel"),
+              CopyOutcome::Failed);
+    EXPECT_EQ(rig.Texts().back(), "Error: Copy error: the source file changed while it was copied");
+    EXPECT_EQ(FileBytes(rig.dir / "e/qubrixel"), "older copy");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    ASSERT_EQ(::mkfifo((rig.dir / "floppy/qubrixel").c_str(), 0644), 0);
+    fs::create_symlink("/dev/null", rig.dir / "floppy/qubrixel.HLP");
+    TfrmCopyFile second(rig.time, rig.files, rig.boxes);
+    rig.boxes.shown.clear();
+    for (const char* name : {"qubrixel", "qubrixel.HLP"}) {
+        EXPECT_EQ(second.Copy_File(rig.root + "/games/" + name, rig.root + "/floppy/" + name),
+                  CopyOutcome::Failed);
+    }
+    EXPECT_EQ(rig.Texts(),
+              (std::vector<std::string>{"Error: Copy error: \"" + rig.root +
+                                            "/floppy/qubrixel\" is not an ordinary file",
+                                        "Error: Copy error: \"" + rig.root +
+                                            "/floppy/qubrixel.HLP\" is not an ordinary file"}));
+    EXPECT_TRUE(fs::is_fifo(rig.dir / "floppy/qubrixel"));
+    EXPECT_TRUE(fs::is_symlink(rig.dir / "floppy/qubrixel.HLP"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST(CopyGameWindow, ShowsTheNamesAndCopiesBothBehindTheTypedPrefix) {
     Rig rig;
     TfrmCopyGame dialog(rig.services);

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qubrixel {
 namespace {
@@ -144,6 +149,81 @@ TEST(PosixFileWrites, AFullDeviceFailsTheWriteAndKeepsTheOlderCopy) {
     EXPECT_EQ(FileBytes(disk.Path() / "qubrixel"), "older copy");
     EXPECT_EQ(fs::directory_iterator(disk.Path())->path().filename(), "qubrixel");
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(PosixFileWrites, ASourceWrittenToWhileItIsReadIsSeenChanged) {
+    const struct {
+        const char* name;
+        void (*change)(const fs::path&);
+        bool changed;
+    } cases[] = {
+        {"left alone", [](const fs::path&) {}, false},
+        {"grown", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "more"; }, true},
+        {"shrunk", [](const fs::path& f) { fs::resize_file(f, 100); }, true},
+        {"rewritten in place",
+         [](const fs::path& f) {
+             std::fstream(f, std::ios::in | std::ios::out | std::ios::binary) << "yyyy";
+         },
+         true},
+    };
+    TempDir dir("changing");
+    PosixFileSystem files;
+    for (const auto& c : cases) {
+        const fs::path source = dir / "qubrixel";
+        WriteBytes(source, std::string(5000, 'x'));
+        // An old time, so that a write now is a later one whatever the clock's grain.
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ::utimensat(AT_FDCWD, source.c_str(), old, 0);
+        std::string error;
+        auto reader = files.OpenForReading(source.string(), error);
+        ASSERT_TRUE(reader) << error;
+        char buffer[2048];
+        ASSERT_EQ(reader->Read(buffer, sizeof buffer, error), 2048);
+        c.change(source);
+        while (reader->Read(buffer, sizeof buffer, error) > 0) {
+        }
+        EXPECT_EQ(reader->ChangedSinceOpened(), c.changed) << c.name;
+    }
+}
+
+TEST(PosixFileWrites, AKilledWritersTemporaryFileIsRemovedByTheNextReplacement) {
+    TempDir dir("killed");
+    const std::string target = (dir / "qubrixel").string();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        PosixFileSystem files;
+        std::string error;
+        auto replacement = files.CreateReplacement(target, 0111, error);
+        const bool written = replacement && replacement->Write("half a copy", 11, error);
+        (void)!::write(ready[1], written ? "y" : "n", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(answer, 'y');
+    const std::vector<std::string> left = dir.Entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].starts_with(".qubrixel.tmp" + std::to_string(writer) + "-")) << left[0];
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+
+    // A live writer's temporary and a file of another name stay.
+    const std::string live = ".qubrixel.tmp" + std::to_string(::getppid()) + "-7";
+    WriteBytes(dir / live, "busy");
+    WriteBytes(dir / ".qubrixel.tmp-notes", "mine");
+    PosixFileSystem files;
+    std::string error;
+    auto replacement = files.CreateReplacement(target, 0, error);
+    ASSERT_TRUE(replacement && replacement->Commit(error)) << error;
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{".qubrixel.tmp-notes", live, "qubrixel"}));
 }
 
 TEST(PosixFileWrites, FailuresCarryTheSystemsText) {

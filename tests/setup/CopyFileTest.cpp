@@ -141,5 +141,26 @@ TEST(CopyOneFile, AFailedCopyLeavesTheOlderCopyAndSaysWhy) {
     }
 }
 
+TEST(CopyOneFile, ASourceChangedDuringTheCopyOrADeviceInTheWayKeepsWhatWasThere) {
+    CopyRig changing;
+    changing.fs.files["/src/qubrixel"] = {std::string(5000, 'x'), 0};
+    changing.fs.files["/dst/qubrixel"] = {"older copy", 0};
+    changing.fs.changingSources.insert("/src/qubrixel");
+    changing.boxes.answers = {true};
+    EXPECT_EQ(changing.Copy("/src/qubrixel", "/dst/qubrixel"), CopyOutcome::Failed);
+    EXPECT_EQ(changing.Texts().back(),
+              "Error: Copy error: the source file changed while it was copied");
+    EXPECT_EQ(changing.fs.Content("/dst/qubrixel"), "older copy");
+    EXPECT_FALSE(changing.boxes.hourglassAtBox);
+
+    CopyRig device;
+    device.fs.files["/src/qubrixel"] = {"program", 0};
+    device.fs.specialFiles.insert("/floppy/qubrixel");
+    EXPECT_EQ(device.Copy("/src/qubrixel", "/floppy/qubrixel"), CopyOutcome::Failed);
+    EXPECT_EQ(device.Texts(), std::vector<std::string>{"Error: Copy error: \"/floppy/qubrixel\" "
+                                                       "is not an ordinary file"});
+    EXPECT_TRUE(device.fs.log.empty()) << "not replaced, not asked about";
+}
+
 } // namespace
 } // namespace qubrixel

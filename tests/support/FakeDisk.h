@@ -28,6 +28,8 @@ public:
     std::map<std::string, std::string> aliases; // another spelling -> the path it names
     std::set<std::string> unreadable;           // opening them fails
     std::set<std::string> refusedDirectories;   // making them fails
+    std::set<std::string> specialFiles;         // pipes and devices
+    std::set<std::string> changingSources;      // written to while they are read
     std::optional<std::size_t> freeSpace;       // bytes left on the disk
     std::vector<std::string> log;               // "mkdir P", "replace P", "commit P"
     std::vector<std::size_t> readRequests;
@@ -44,6 +46,9 @@ public:
     }
     bool IsExistingDirectory(const std::string& path) const override {
         return directories.contains(Resolve(path));
+    }
+    bool IsSpecialFile(const std::string& path) const override {
+        return specialFiles.contains(Resolve(path));
     }
     bool IsSameFile(const std::string& first, const std::string& second) const override {
         return IsOrdinaryFile(first) && Resolve(first) == Resolve(second);
@@ -64,7 +69,8 @@ public:
             return nullptr;
         }
         const File& file = files.at(Resolve(path));
-        return std::make_unique<Reader>(*this, file.content, file.execute);
+        return std::make_unique<Reader>(*this, file.content, file.execute,
+                                        changingSources.contains(path));
     }
     std::unique_ptr<FileReplacement> CreateReplacement(const std::string& path,
                                                        unsigned executePermissions,
@@ -83,8 +89,8 @@ public:
 private:
     class Reader : public FileReader {
     public:
-        Reader(FakeDisk& fs, std::string content, unsigned execute)
-            : fs_(fs), content_(std::move(content)), execute_(execute) {}
+        Reader(FakeDisk& fs, std::string content, unsigned execute, bool changing)
+            : fs_(fs), content_(std::move(content)), execute_(execute), changing_(changing) {}
         std::ptrdiff_t Read(char* buffer, std::size_t size, std::string&) override {
             fs_.readRequests.push_back(size);
             const std::size_t count = std::min(size, content_.size() - at_);
@@ -93,11 +99,13 @@ private:
             return static_cast<std::ptrdiff_t>(count);
         }
         unsigned ExecutePermissions() const override { return execute_; }
+        bool ChangedSinceOpened() const override { return changing_; }
 
     private:
         FakeDisk& fs_;
         std::string content_;
         unsigned execute_;
+        bool changing_;
         std::size_t at_ = 0;
     };
 

@@ -20,7 +20,9 @@ namespace {
 constexpr double ToneHz = 880.0;
 constexpr double ToneSeconds = 0.12;
 constexpr double FadeSeconds = 0.01; // no click at either end
-constexpr double Volume = 0.4;
+// About -20 dBFS while sounding, the level of the program's own sounds (move.wav, intro.mid,
+// win.mid): louder, it covers their notes.
+constexpr double Volume = 0.16;
 
 } // namespace
 

@@ -16,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 
@@ -69,6 +73,32 @@ struct DiskOutput {
         return peak;
     }
     std::size_t Bytes() const { return testing::FileBytes(file).size(); }
+
+    // How loud what was heard is: the RMS of the 10 ms windows above -50 dBFS (the silence
+    // around and between notes left out), in dB of a full-scale square wave.
+    double SoundingLevel() const {
+        const std::string bytes = testing::FileBytes(file);
+        const std::size_t window = 441 * 2; // 10 ms of stereo 44.1 kHz frames
+        double sum = 0;
+        std::size_t counted = 0;
+        for (std::size_t start = 0; (start + window) * 2 <= bytes.size(); start += window) {
+            double windowSum = 0;
+            for (std::size_t i = start; i < start + window; ++i) {
+                std::int16_t sample;
+                std::memcpy(&sample, bytes.data() + 2 * i, 2);
+                windowSum += static_cast<double>(sample) * sample;
+            }
+            if (10 * std::log10(windowSum / static_cast<double>(window) / (32768.0 * 32768.0) +
+                                1e-20) >
+                -50) {
+                sum += windowSum;
+                counted += window;
+            }
+        }
+        return counted == 0
+                   ? -200
+                   : 10 * std::log10(sum / static_cast<double>(counted) / (32768.0 * 32768.0));
+    }
 };
 
 bool PlaysToItsEnd(MediaPlayer& player, std::chrono::seconds limit) {
@@ -99,6 +129,36 @@ TEST(SdlMediaPlayer, OurWaveAndMidiFilesPlayToTheirEndAndAreHeard) {
         EXPECT_GT(out.Bytes(), 0u) << name;
         EXPECT_GT(out.Peak(), 2000) << name << " is silent";
     }
+}
+
+// The beep sits among the program's own sounds, neither covering their notes nor lost
+// beneath them.
+TEST(SdlBeep, TheBeepIsAsLoudAsTheProgramsOwnSounds) {
+    std::vector<double> levels;
+    for (const char* name : {"move.wav", "intro.mid", "win.mid"}) {
+        DiskOutput out;
+        {
+            SdlAudio audio;
+            SdlMediaPlayer player(audio);
+            std::string error;
+            ASSERT_TRUE(player.Open(SoundsDir + "/" + name, error)) << name << ": " << error;
+            player.Play();
+            ASSERT_TRUE(PlaysToItsEnd(player, 20s)) << name;
+        }
+        levels.push_back(out.SoundingLevel());
+        std::printf("%s: %.1f dBFS\n", name, levels.back());
+    }
+    DiskOutput out;
+    {
+        SdlAudio audio;
+        SdlBeep beep(audio);
+        beep.Play();
+        std::this_thread::sleep_for(400ms);
+    }
+    const double beep = out.SoundingLevel();
+    std::printf("beep: %.1f dBFS\n", beep);
+    EXPECT_LE(beep, *std::max_element(levels.begin(), levels.end()) + 1.0);
+    EXPECT_GE(beep, *std::min_element(levels.begin(), levels.end()) - 1.0);
 }
 
 TEST(SdlMediaPlayer, CloseEndsPlayingAtOnce) {

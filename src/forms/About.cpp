@@ -5,6 +5,7 @@
 #include "qt/Panel.h"
 #include "qt/QtDesignValues.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +46,22 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+// Tightens the caption's letters, by at most a pixel each, until its text ends a space (of
+// the value's font) before the given x.
+void KeepClearOf(QLabel* caption, int right, const QFont& valueFont) {
+    const QString text = caption->text();
+    const qreal room = right - caption->x() - QFontMetricsF(valueFont).horizontalAdvance(u' ');
+    const qreal need = QFontMetricsF(caption->font()).horizontalAdvance(text);
+    if (need <= room || text.isEmpty()) {
+        return;
+    }
+    QFont font = caption->font();
+    font.setLetterSpacing(
+        QFont::AbsoluteSpacing,
+        -std::min<qreal>(1.0, (need - room) / static_cast<qreal>(text.size()) + 0.05));
+    caption->setFont(font);
 }
 
 } // namespace
@@ -98,7 +116,9 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent)
     lblWeb = MakeLabel(p, "lblWeb", 72, 184, unknown, system);
     // clang-format on
 
-    // "Programmed by" wraps within the column left of the author's name, if it must.
+    // "Programmed by" fills its column in wide fonts and then touches the author's name: its
+    // letters close up a little, as far as that keeps a space, and it wraps only beyond that.
+    KeepClearOf(label4, lblAuthor->x(), system);
     label4->setWordWrap(true);
     label4->setFixedWidth(100);
     label4->adjustSize();

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace qubrixel {
 namespace {
 
@@ -26,7 +28,8 @@ TfrmUnInstallGame::TfrmUnInstallGame(const ModulePath& module, QWidget* parent)
 
     Label1 = MakeDialogLabel(this, "Label1", 8, 12,
                              "To remove this program you must delete the following files");
-    Label1->setGeometry(8, 12, 381, 16);
+    // At least its design width; wider fonts than the design's need more for the whole line.
+    Label1->resize(std::max(381, Label1->sizeHint().width()), 16);
     lblFilenameExe = MakeDialogLabel(this, "lblFilenameExe", 32, 40, "lblFilenameExe");
     lblFilenameIni = MakeDialogLabel(this, "lblFilenameIni", 32, 60, "lblFilenameIni");
     lblFilenameHlp = MakeDialogLabel(this, "lblFilenameHlp", 32, 80, "lblFilenameHlp");

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     TimeBase time(clock, pump);
     FormWindows windows(printer, boxes, module, &locations);
     XdgProgramManager programManager(XdgLocationsFromEnvironment());
-    windows.AttachMaintenance({time, boxes, module, drives, files, programManager});
+    windows.AttachMaintenance({time, boxes, module, drives, files, programManager, &locations});
     QtColorDialog colors;
     QtFileDialogs fileDialogs;
     std::int16_t currentSoundIndex = 0; // the Multimedia files dialog's row, across showings

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace qubrixel {
 
 class DriveMap;
+class FileLocations;
 class WritableFileSystem;
 class MessageBoxes;
 class ModulePath;
@@ -25,6 +26,8 @@ struct MaintenanceServices {
     const DriveMap& drives;
     WritableFileSystem& files;
     ProgramManager& programManager;
+    // Where an installation keeps its settings and help; without it both lie beside.
+    const FileLocations* locations = nullptr;
 };
 
 // The copy progress window: shows the file being copied and copies it. It has no border

@@ -3,6 +3,7 @@
 
 #include "forms/DialogParts.h"
 #include "qt/QtControls.h"
+#include "setup/ProgramFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,9 +50,10 @@ void TfrmCopyGame::showEvent(QShowEvent* event) {
 }
 
 void TfrmCopyGame::FormShow() {
-    names_ = CopyGameFormNames(services_.module);
+    names_ =
+        CopyGameFormNames(services_.module, HelpFilePath(services_.module, services_.locations));
     editFileName1->setText(QString::fromStdString(names_.exeName));
-    editFileName2->setText(QString::fromStdString(names_.helpName));
+    editFileName2->setText(QString::fromStdString(names_.helpShown));
     editPath->setText(QString::fromStdString(names_.sourceDir));
     BitBtnOK->setEnabled(true);
     BitBtnCancel->setEnabled(true);

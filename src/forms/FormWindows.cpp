@@ -84,7 +84,7 @@ void FormWindows::ShowInstallGame() {
 
 void FormWindows::ShowUninstallGame() {
     if (maintenance_) {
-        TfrmUnInstallGame(maintenance_->module).exec();
+        TfrmUnInstallGame(maintenance_->module, maintenance_->locations).exec();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "forms/DialogParts.h"
 #include "game/TimeBase.h"
 #include "qt/QtControls.h"
+#include "setup/ProgramFiles.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,7 +61,9 @@ void TfrmInstallGame::showEvent(QShowEvent* event) {
 }
 
 void TfrmInstallGame::FormShow() {
-    const InstallDefaults d = InstallFormDefaults(services_.module, QDir::homePath().toStdString());
+    const InstallDefaults d =
+        InstallFormDefaults(services_.module, QDir::homePath().toStdString(),
+                            HelpFilePath(services_.module, services_.locations));
     editFileName1->setText(QString::fromStdString(d.fileName1));
     editFileName2->setText(QString::fromStdString(d.fileName2));
     exeName_ = d.exeName;

@@ -3,6 +3,8 @@
 
 #include "forms/DialogParts.h"
 #include "qt/QtControls.h"
+#include "settings/SettingsLocation.h"
+#include "setup/ProgramFiles.h"
 #include "setup/UninstallGame.h"
 
 #include <QLabel>
@@ -20,8 +22,9 @@ void SetName(QLabel* label, const std::string& name) {
 
 } // namespace
 
-TfrmUnInstallGame::TfrmUnInstallGame(const ModulePath& module, QWidget* parent)
-    : QDialog(parent), module_(module) {
+TfrmUnInstallGame::TfrmUnInstallGame(const ModulePath& module, const FileLocations* locations,
+                                     QWidget* parent)
+    : QDialog(parent), module_(module), locations_(locations) {
     setObjectName("frmUnInstallGame");
     setWindowTitle("Instruction for removing program");
     PlaceDialog(this, 397, 264);
@@ -56,12 +59,20 @@ void TfrmUnInstallGame::showEvent(QShowEvent* event) {
 }
 
 void TfrmUnInstallGame::FormShow() {
-    const RemovalList list = UninstallFormNames(module_);
+    const std::string settingsFile =
+        locations_ != nullptr ? SettingsFilePath(module_, *locations_) : SettingsFileName(module_);
+    const RemovalList list =
+        UninstallFormNames(module_, settingsFile, HelpFilePath(module_, locations_));
     SetName(lblPath, list.directory);
     SetName(lblFilenameExe, list.exeName);
     SetName(lblFilenameHlp, list.hlpName);
     SetName(lblFilenameIni, list.iniName);
     SetName(lblFilenameGid, list.gidName);
+    // A whole path of the index would run under the note beside it: the note goes below.
+    const int noteTop = lblFilenameGid->geometry().right() < Label3->x()
+                            ? lblFilenameGid->y()
+                            : lblFilenameGid->geometry().bottom() + 2;
+    Label3->move(Label3->x(), noteTop);
 }
 
 } // namespace qubrixel

@@ -7,6 +7,7 @@ class QLabel;
 
 namespace qubrixel {
 
+class FileLocations;
 class ModulePath;
 class QtButton;
 
@@ -14,7 +15,9 @@ class QtButton;
 class TfrmUnInstallGame : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmUnInstallGame(const ModulePath& module, QWidget* parent = nullptr);
+    // Without locations the settings and help files are named beside the executable.
+    explicit TfrmUnInstallGame(const ModulePath& module, const FileLocations* locations = nullptr,
+                               QWidget* parent = nullptr);
 
     void FormShow();
 
@@ -33,6 +36,7 @@ protected:
 
 private:
     const ModulePath& module_;
+    const FileLocations* locations_;
 };
 
 } // namespace qubrixel

@@ -6,15 +6,19 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramPath.h"
 #include "setup/CopyFile.h"
+#include "setup/ProgramFiles.h"
 
 namespace qubrixel {
 
-CopyGameNames CopyGameFormNames(const ModulePath& module, PathStyle style) {
+CopyGameNames CopyGameFormNames(const ModulePath& module, const std::string& helpFile,
+                                PathStyle style) {
     const std::string programPath = ProgramPath(module);
     CopyGameNames names;
     names.exeName = FileNamePart(programPath, style);
     names.helpName = CutText(ChangeExtension(names.exeName, ".HLP", style));
     names.sourceDir = DirectoryPart(programPath, style);
+    names.helpSource = helpFile;
+    names.helpShown = NameFrom(names.sourceDir, helpFile, style);
     return names;
 }
 
@@ -33,7 +37,7 @@ void CopyGameOK(const CopyGameNames& names, const std::string& floppy, Control& 
     }
     const auto window = copyWindows.OpenCopyWindow();
     window->Copy_File(names.sourceDir + names.exeName, floppy + names.exeName);
-    window->Copy_File(names.sourceDir + names.helpName, floppy + names.helpName);
+    window->Copy_File(names.helpSource, floppy + names.helpName);
 }
 
 } // namespace qubrixel

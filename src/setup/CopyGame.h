@@ -17,10 +17,14 @@ class ModulePath;
 struct CopyGameNames {
     std::string exeName;
     std::string helpName;
-    std::string sourceDir; // ends in its separator
+    std::string sourceDir;  // ends in its separator
+    std::string helpSource; // the help file copied, with its directory
+    std::string helpShown;  // helpName when it lies in sourceDir, else helpSource
 };
 
-CopyGameNames CopyGameFormNames(const ModulePath& module, PathStyle style = NativePathStyle());
+// helpFile is the program's own help file, with its directory.
+CopyGameNames CopyGameFormNames(const ModulePath& module, const std::string& helpFile,
+                                PathStyle style = NativePathStyle());
 
 // The floppy the dialog offers: drive A, or where the first removable medium is mounted.
 std::string DefaultFloppyText(const DriveMap& drives, PathStyle style = NativePathStyle());

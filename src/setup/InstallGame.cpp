@@ -40,11 +40,11 @@ bool HandOver(ProgramManager& programManager, const std::string& command) {
 } // namespace
 
 InstallDefaults InstallFormDefaults(const ModulePath& module, const std::string& homeDirectory,
-                                    PathStyle style) {
+                                    const std::string& helpFile, PathStyle style) {
     const std::string programPath = ProgramPath(module);
     InstallDefaults d;
     d.fileName1 = programPath;
-    d.fileName2 = CutText(ChangeExtension(programPath, ".HLP", style));
+    d.fileName2 = helpFile;
     d.exeName = FileNamePart(programPath, style);
     d.helpName = CutText(ChangeExtension(d.exeName, ".HLP", style));
     d.path = style == PathStyle::Windows

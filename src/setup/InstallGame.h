@@ -27,8 +27,10 @@ struct InstallDefaults {
     std::string helpName;
 };
 
-// homeDirectory gives the default target where the system has no drive C.
+// homeDirectory gives the default target where the system has no drive C; helpFile is the
+// program's own help file, with its directory.
 InstallDefaults InstallFormDefaults(const ModulePath& module, const std::string& homeDirectory,
+                                    const std::string& helpFile,
                                     PathStyle style = NativePathStyle());
 
 // The dialog's fields as OK finds them.

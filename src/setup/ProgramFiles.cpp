@@ -32,6 +32,23 @@ std::vector<std::string> HelpSearchDirectories(const ModulePath& module,
     return directories;
 }
 
+std::string HelpFilePath(const ModulePath& module, const FileLocations* locations,
+                         PathStyle style) {
+    if (locations != nullptr) {
+        const std::string name = HelpFileNameForViewer(module, style);
+        for (const std::string& directory : HelpSearchDirectories(module, locations, style)) {
+            if (locations->FileExists(directory + name)) {
+                return CutText(directory + name);
+            }
+        }
+    }
+    return HelpFileName(module, style);
+}
+
+std::string NameFrom(const std::string& directory, const std::string& path, PathStyle style) {
+    return DirectoryPart(path, style) == directory ? FileNamePart(path, style) : path;
+}
+
 std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,
                             PathStyle style) {
     const std::string separator = style == PathStyle::Windows ? "\\" : "/";

@@ -26,6 +26,15 @@ std::string SettingsFileName(const ModulePath& module, PathStyle style = NativeP
 std::vector<std::string> HelpSearchDirectories(const ModulePath& module,
                                                const FileLocations* locations,
                                                PathStyle style = NativePathStyle());
+// The help file the program has, with its directory: the first of the search directories
+// that holds it, else the one beside the executable (which may be missing).
+std::string HelpFilePath(const ModulePath& module, const FileLocations* locations,
+                         PathStyle style = NativePathStyle());
+// A file's name alone when it lies in directory (which ends in its separator), else its
+// whole path: how the maintenance dialogs name a file beside the program or elsewhere.
+std::string NameFrom(const std::string& directory, const std::string& path,
+                     PathStyle style = NativePathStyle());
+
 // The folder of the sounds that come with the program, with its trailing separator: "sounds"
 // beside the executable when it is there, else the installed one, else empty.
 std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,

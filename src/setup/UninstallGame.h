@@ -10,7 +10,9 @@ namespace qubrixel {
 class ModulePath;
 
 // What the user must delete by hand to remove the program: all four names share the
-// executable's stem and lie in its directory. Nothing is looked up on disk.
+// executable's stem. A file in the executable's directory is named alone, one elsewhere (the
+// settings and help of an installation the user cannot write to) with its whole path; the
+// help viewer's index lies beside the help file. Nothing is looked up on disk here.
 struct RemovalList {
     std::string exeName;
     std::string iniName;
@@ -19,6 +21,8 @@ struct RemovalList {
     std::string directory;
 };
 
-RemovalList UninstallFormNames(const ModulePath& module, PathStyle style = NativePathStyle());
+// settingsFile and helpFile are the program's own, with their directories.
+RemovalList UninstallFormNames(const ModulePath& module, const std::string& settingsFile,
+                               const std::string& helpFile, PathStyle style = NativePathStyle());
 
 } // namespace qubrixel

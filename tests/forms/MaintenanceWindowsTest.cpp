@@ -12,6 +12,7 @@
 #include "qt/QtControls.h"
 #include "qt/XdgProgramManager.h"
 #include "support/FakeDisk.h"
+#include "support/FakeFileLocations.h"
 #include "support/FakeModulePath.h"
 #include "support/FakeStartup.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -93,6 +94,27 @@ struct Rig {
 std::string Text(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
+
+// The rig's files as a system-wide installation lays them out: the program in usr/bin, which
+// the user cannot write to, the help among the shared files, the settings in the user's
+// configuration directory.
+struct Installed {
+    explicit Installed(Rig& r) : rig(r) {
+        fs::create_directories(rig.dir / "usr/bin");
+        fs::create_directories(rig.dir / "usr/share/qubrixel");
+        rig.Write("usr/bin/qubrixel", std::string(5000, 'p'), 0755);
+        rig.Write("usr/share/qubrixel/qubrixel.HLP", "<html>installed help</html>", 0644);
+        locations.Config = rig.root + "/home/.config";
+        locations.Share = rig.root + "/usr/share/qubrixel";
+        locations.Files = {locations.Share + "/qubrixel.HLP"};
+        rig.drives.drives.emplace_back(rig.root + "/usr", "D");
+    }
+    Rig& rig;
+    FakeModulePath module{rig.root + "/usr/bin/qubrixel"};
+    FakeFileLocations locations;
+    MaintenanceServices services{rig.time,  rig.boxes, module,    rig.drives,
+                                 rig.files, rig.menus, &locations};
+};
 
 TEST(CopyFileWindow, ShowsBothPathsWaitsTwoSecondsAndCopies) {
     Rig rig;
@@ -252,6 +274,20 @@ TEST(CopyGameWindow, ExistingCopiesAreAskedForOneByOneAndAMissingHelpIsReported)
     EXPECT_TRUE(fs::exists(missing.dir / "floppy/qubrixel"));
 }
 
+TEST(CopyGameWindow, AnInstallationCopiesItsHelpFromWhereItIs) {
+    Rig rig;
+    Installed installed(rig);
+    TfrmCopyGame dialog(installed.services);
+    dialog.show();
+    EXPECT_EQ(Text(dialog.editFileName1), "qubrixel");
+    EXPECT_EQ(Text(dialog.editFileName2), rig.root + "/usr/share/qubrixel/qubrixel.HLP");
+    EXPECT_EQ(Text(dialog.editPath), rig.root + "/usr/bin/");
+    dialog.BitBtnOKClick();
+    EXPECT_TRUE(rig.boxes.shown.empty()) << rig.Texts()[0];
+    EXPECT_EQ(FileBytes(rig.dir / "floppy/qubrixel.HLP"), "<html>installed help</html>");
+    EXPECT_TRUE(FileBytes(rig.dir / "floppy/qubrixel") == std::string(5000, 'p'));
+}
+
 TEST(CopyGameWindow, WithNoMediumMountedNothingIsCopiedAndTheBoxSaysWhy) {
     Rig rig;
     rig.drives.floppy.clear();
@@ -283,6 +319,20 @@ TEST(InstallGameWindow, OpensWithItsDefaultsAndTheFocusOnThePath) {
     EXPECT_EQ(dialog.Label3->text().toStdString(),
               "NOTE: After the files are installed this program will terminate.  You should then "
               "restart the program from the hard disk.");
+}
+
+TEST(InstallGameWindow, AnInstallationOffersAndCopiesItsHelpFromWhereItIs) {
+    Rig rig;
+    Installed installed(rig);
+    TfrmInstallGame dialog(installed.services);
+    dialog.show();
+    EXPECT_EQ(Text(dialog.editFileName1), rig.root + "/usr/bin/qubrixel");
+    EXPECT_EQ(Text(dialog.editFileName2), rig.root + "/usr/share/qubrixel/qubrixel.HLP");
+    dialog.editPath->setText(QString::fromStdString(rig.root + "/e/q/"));
+    dialog.chkboxCreateGroup->setChecked(false);
+    dialog.BitBtnOKClick();
+    EXPECT_TRUE(rig.boxes.shown.empty()) << rig.Texts()[0];
+    EXPECT_EQ(FileBytes(rig.dir / "e/q/qubrixel.HLP"), "<html>installed help</html>");
 }
 
 TEST(InstallGameWindow, InstallsMakesTheMenuEntriesAndEndsTheProgram) {
@@ -383,6 +433,24 @@ TEST(UnInstallGameWindow, ListsTheFourNamesInOrderAndTheDirectory) {
               "(this hidden file may have been created by the Help system)");
     EXPECT_EQ(dialog.Label3->y(), dialog.lblFilenameGid->y());
     EXPECT_EQ(dialog.lblPath->text().toStdString(), "/home/player/qubrixel/");
+}
+
+TEST(UnInstallGameWindow, AnInstallationNamesItsSettingsAndHelpWhereTheyAre) {
+    Rig rig;
+    Installed installed(rig);
+    TfrmUnInstallGame dialog(installed.module, &installed.locations);
+    dialog.show();
+    EXPECT_EQ(dialog.lblFilenameExe->text().toStdString(), "qubrixel");
+    EXPECT_EQ(dialog.lblFilenameIni->text().toStdString(),
+              rig.root + "/home/.config/qubrixel/qubrixel.INI");
+    EXPECT_EQ(dialog.lblFilenameHlp->text().toStdString(),
+              rig.root + "/usr/share/qubrixel/qubrixel.HLP");
+    EXPECT_EQ(dialog.lblFilenameGid->text().toStdString(),
+              rig.root + "/usr/share/qubrixel/qubrixel.GID");
+    EXPECT_EQ(dialog.lblPath->text().toStdString(), rig.root + "/usr/bin/");
+    EXPECT_FALSE(dialog.Label3->geometry().intersects(dialog.lblFilenameGid->geometry()))
+        << "the note beside the index stays readable";
+    EXPECT_LT(dialog.Label3->geometry().bottom(), dialog.Label2->y());
 }
 
 struct NoPrinter : TextPrinter {

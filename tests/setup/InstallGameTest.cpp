@@ -114,9 +114,10 @@ struct InstallRig {
 
 TEST(InstallGame, TheDefaultsFollowTheProgramAndTheSystem) {
     FakeModulePath linux("/media/usb/qubrixel");
-    const InstallDefaults d = InstallFormDefaults(linux, "/home/player");
+    const InstallDefaults d =
+        InstallFormDefaults(linux, "/home/player", "/usr/share/qubrixel/qubrixel.HLP");
     EXPECT_EQ(d.fileName1, "/media/usb/qubrixel");
-    EXPECT_EQ(d.fileName2, "/media/usb/qubrixel.HLP");
+    EXPECT_EQ(d.fileName2, "/usr/share/qubrixel/qubrixel.HLP") << "the help where it is";
     EXPECT_EQ(d.exeName, "qubrixel");
     EXPECT_EQ(d.helpName, "qubrixel.HLP");
     EXPECT_EQ(d.path, "/home/player/qubrixel/");
@@ -124,7 +125,8 @@ TEST(InstallGame, TheDefaultsFollowTheProgramAndTheSystem) {
     EXPECT_EQ(d.groupName, "Qubrixel");
 
     FakeModulePath windows("A:\\QUBRIXEL.EXE");
-    const InstallDefaults w = InstallFormDefaults(windows, "", PathStyle::Windows);
+    const InstallDefaults w =
+        InstallFormDefaults(windows, "", "A:\\QUBRIXEL.HLP", PathStyle::Windows);
     EXPECT_EQ(w.fileName2, "A:\\QUBRIXEL.HLP");
     EXPECT_EQ(w.helpName, "QUBRIXEL.HLP");
     EXPECT_EQ(w.path, "C:\\QUBRIXEL\\");

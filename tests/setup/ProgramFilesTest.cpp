@@ -42,6 +42,25 @@ TEST(ProgramFiles, TheHelpViewerLooksBesideTheProgramThenInTheInstalledFiles) {
               (std::vector<std::string>{"C:\\GAMES\\", "C:\\PROGRA~1\\QUBRIXEL\\"}));
 }
 
+TEST(ProgramFiles, TheHelpFileIsTheOneTheViewerWouldOpen) {
+    const FakeModulePath installed("/usr/bin/qubrixel");
+    FakeFileLocations locations;
+    locations.Files = {"/usr/share/qubrixel/qubrixel.HLP"};
+    EXPECT_EQ(HelpFilePath(installed, &locations, PathStyle::Posix),
+              "/usr/share/qubrixel/qubrixel.HLP");
+    locations.Files.insert("/usr/bin/qubrixel.HLP");
+    EXPECT_EQ(HelpFilePath(installed, &locations, PathStyle::Posix), "/usr/bin/qubrixel.HLP");
+    locations.Files.clear();
+    EXPECT_EQ(HelpFilePath(installed, &locations, PathStyle::Posix), "/usr/bin/qubrixel.HLP")
+        << "missing everywhere: named beside, where the copy reports it";
+    EXPECT_EQ(HelpFilePath(installed, nullptr, PathStyle::Posix), "/usr/bin/qubrixel.HLP");
+
+    EXPECT_EQ(NameFrom("/usr/bin/", "/usr/bin/qubrixel.HLP", PathStyle::Posix), "qubrixel.HLP");
+    EXPECT_EQ(NameFrom("/usr/bin/", "/usr/share/qubrixel/qubrixel.HLP", PathStyle::Posix),
+              "/usr/share/qubrixel/qubrixel.HLP");
+    EXPECT_EQ(NameFrom("C:\\Q\\", "C:\\Q\\QUBRIXEL.INI", PathStyle::Windows), "QUBRIXEL.INI");
+}
+
 TEST(ProgramFiles, TheSoundsBesideTheProgramElseTheInstalledOnesElseNone) {
     const FakeModulePath build("/work/build/qubrixel");
     FakeFileLocations locations;

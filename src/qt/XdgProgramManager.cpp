@@ -241,7 +241,16 @@ std::string DesktopEntryExec(const std::string& path, bool executable) {
         }
     }
     quoted += '"';
-    return DesktopEntryString(executable ? quoted : "xdg-open " + quoted);
+    if (!executable) {
+        return DesktopEntryString("xdg-open " + quoted);
+    }
+    // GIO looks the program's word up before it turns "%%" back into "%", finds no such
+    // file and refuses the entry: a path holding "%" is started by the shell, whose word is
+    // found, with the path as its one argument.
+    if (path.find('%') != std::string::npos) {
+        return DesktopEntryString("/bin/sh -c \"exec \\\"\\$0\\\"\" " + quoted);
+    }
+    return DesktopEntryString(quoted);
 }
 
 XdgProgramManager::XdgProgramManager(XdgLocations locations) : locations_(std::move(locations)) {}

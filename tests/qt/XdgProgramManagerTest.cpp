@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qubrixel {
 namespace {
@@ -187,9 +188,37 @@ TEST(XdgProgramManager, HostileNamesAndPathsArePlainTextInValidFiles) {
                   std::string::npos);
     }
     // The exact escapes: quoting for the command line, then the string escapes.
-    EXPECT_EQ(DesktopEntryExec("/g/a\"b`c$d\\e%f\ng", true),
-              "\"/g/a\\\\\"b\\\\`c\\\\$d\\\\\\\\e%%f\\ng\"");
+    EXPECT_EQ(DesktopEntryExec("/g/a\"b`c$d\\e\ng", true),
+              "\"/g/a\\\\\"b\\\\`c\\\\$d\\\\\\\\e\\ng\"");
+    EXPECT_EQ(DesktopEntryExec("/g/100%", true),
+              "/bin/sh -c \"exec \\\\\"\\\\$0\\\\\"\" \"/g/100%%\"");
     EXPECT_EQ(DesktopEntryExec("/g/help.HLP", false), "xdg-open \"/g/help.HLP\"");
+}
+
+// GIO refused an entry whose program path holds "%" ("Unable to load application
+// information"): it looks for the program before it undoes the doubled "%".
+TEST(XdgProgramManager, AProgramWhosePathHoldsPercentLaunchesThroughGio) {
+    SkipWithoutValidator();
+    if (!HasTool("gio")) {
+        GTEST_SKIP() << "gio is not installed (libglib2.0-bin)";
+    }
+    for (const std::string dir : {"a%b", "100% $HOME `id` \\ 'q' %f"}) {
+        MenuRig rig(dir);
+        const fs::path launched = rig.dir / "launched";
+        std::ofstream(rig.installDir + "qubrixel") << "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$#\" > "
+                                                   << ShellQuoted(launched.string()) << "\n";
+        ASSERT_TRUE(rig.Install("Qubrixel")) << dir;
+        ExpectValid(rig.dir);
+        const fs::path entry =
+            rig.dir / "data/applications" / XdgProgramManager::ItemFileName("Qubrixel", "Qubrixel");
+        int status = -1;
+        const std::string out = qubrixel::Run("gio launch " + ShellQuoted(entry.string()), status);
+        EXPECT_EQ(status, 0) << dir << ": " << out;
+        for (int i = 0; i < 100 && !fs::exists(launched); ++i) {
+            ::usleep(50000);
+        }
+        EXPECT_EQ(FileBytes(launched), rig.installDir + "qubrixel|0") << dir;
+    }
 }
 
 TEST(XdgProgramManager, WhatCannotBeWrittenFaithfullyIsRefusedAndNothingIsWritten) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Program entry: one instance per executable, then the main window and the message loop.
+// Program entry: one instance per settings file, then the main window and the message loop.
 // Wiring only: the real platform goes into the program here.
 #include "forms/Main.h"
 #include "forms/FormWindows.h"
@@ -10,13 +10,13 @@
 #include "platform/ProgramPath.h"
 #include "platform/Random.h"
 #include "qt/ArgvCommandLine.h"
+#include "qt/DirectoryInstanceLock.h"
 #include "qt/IniProfile.h"
 #include "qt/LinuxDriveMap.h"
 #include "qt/PosixFileSystem.h"
 #include "qt/QtColorDialog.h"
 #include "qt/QtFileDialogs.h"
 #include "qt/QtFileLocations.h"
-#include "qt/QtInstanceLock.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtMessagePump.h"
 #include "qt/QtModulePath.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QtModulePath module;
     QtFileLocations locations(module, QUBRIXEL_SHARE_FROM_BIN);
     // One instance per settings file: a copy in its own directory, or an installation per user.
-    QtInstanceLock instance(QString::fromStdString(SettingsFilePath(module, locations)));
+    DirectoryInstanceLock instance(QString::fromStdString(SettingsFilePath(module, locations)));
     if (!instance.TryLock()) {
         return 0; // another instance with these settings runs: silently
     }

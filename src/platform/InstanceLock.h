@@ -7,7 +7,7 @@ namespace qubrixel {
 class InstanceLock {
 public:
     virtual ~InstanceLock() = default;
-    // False when another instance of the same executable already holds the lock.
+    // False when another instance with the same settings file already holds the lock.
     virtual bool TryLock() = 0;
 };
 

@@ -95,12 +95,31 @@ wait_for 80 title_clock || fail "title clock missing: '$(xdotool getwindowname "
 echo "title: '$(xdotool getwindowname "$main_window")'"
 [ -z "$(visible '^frmDebug$')" ] || fail "a debug window without \$O\$ on the command line"
 
-# A second start of the same executable ends at once, showing nothing.
-timeout 10 ./qubrixel >"$work/second.log" 2>&1
-status=$?
-[ "$status" -eq 0 ] || fail "second start ended with status $status"
-windows=$(xdotool search --onlyvisible --name '^(Form1|Qubrixel   .*)$' 2>/dev/null | wc -l)
-[ "$windows" -eq 1 ] || fail "expected one main window, found $windows"
+# A second start on the same settings file ends at once, showing nothing: the same
+# executable, without the runtime directory, through a link, and through a bind mount (where
+# mount namespaces can be had).
+second_start_ends() {
+    local what=$1
+    shift
+    timeout 10 "$@" >"$work/second.log" 2>&1
+    local status=$?
+    [ "$status" -eq 0 ] || fail "second start ($what) ended with status $status"
+    local windows
+    windows=$(xdotool search --onlyvisible --name '^(Form1|Qubrixel   .*)$' 2>/dev/null | wc -l)
+    [ "$windows" -eq 1 ] || fail "second start ($what): expected one main window, found $windows"
+}
+second_start_ends "same path" ./qubrixel
+second_start_ends "no XDG_RUNTIME_DIR" env -u XDG_RUNTIME_DIR ./qubrixel
+ln -s "$work/run" "$work/via-link"
+second_start_ends "through a link" "$work/via-link/qubrixel"
+mkdir "$work/bound"
+if unshare -m --propagation private true 2>/dev/null; then
+    second_start_ends "through a bind mount" unshare -m --propagation private \
+        sh -c 'mount --bind "$1" "$2" && exec "$2/qubrixel"' sh "$work/run" "$work/bound"
+    echo "second starts refused: same path, no runtime dir, link, bind mount"
+else
+    echo "second starts refused: same path, no runtime dir, link (no bind mount here)"
+fi
 
 # The client area lies below the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$main_window")"

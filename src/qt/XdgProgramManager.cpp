@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view ApplicationsDir = "applications";
 constexpr std::string_view DirectoriesDir = "desktop-directories";
 constexpr std::string_view MergedMenusDir = "menus/applications-merged";
+constexpr std::string_view HelpLinksDir = "qubrixel/help";
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -135,6 +136,33 @@ bool WriteFileReplacing(const fs::path& target, const std::string& content) {
         ::unlink(temporary.c_str());
     }
     return ok;
+}
+
+// The program's help files are HTML under the name ".HLP", which desktops take for WinHelp.
+bool IsHelpFile(const std::string& path) {
+    if (path.size() < 4) {
+        return false;
+    }
+    std::string extension = path.substr(path.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return extension == ".hlp";
+}
+
+// A symbolic link to target at link, made beside it and renamed into place.
+bool ReplaceSymlink(const fs::path& link, const std::string& target) {
+    const fs::path temporary =
+        link.parent_path() / ("." + link.filename().string() + ".tmp" + std::to_string(::getpid()));
+    ::unlink(temporary.c_str());
+    if (::symlink(target.c_str(), temporary.c_str()) != 0) {
+        return false;
+    }
+    if (::rename(temporary.c_str(), link.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -364,13 +392,28 @@ bool XdgProgramManager::AddItem(const std::string& commandLine, const std::strin
     if (error) {
         return false;
     }
+    const bool executable = IsExecutableFile(path);
+    std::string opened = path;
+    // Desktops type a document by its name: the help is opened through a link whose name
+    // says HTML, in the program's own folder of the user's data.
+    if (!executable && IsHelpFile(path)) {
+        const fs::path links = fs::path(locations_.dataHome) / HelpLinksDir;
+        const std::string entryFile = ItemFileName(*group_, title);
+        const fs::path link =
+            links /
+            (entryFile.substr(0, entryFile.size() - std::string_view(".desktop").size()) + ".html");
+        if (!WritableDirectory(links) || !ReplaceSymlink(link, path)) {
+            return false;
+        }
+        opened = link.string();
+    }
     const std::string entry = "[Desktop Entry]\n"
                               "Type=Application\n"
                               "Name=" +
                               DesktopEntryString(title) +
                               "\n"
                               "Exec=" +
-                              DesktopEntryExec(path, IsExecutableFile(path)) +
+                              DesktopEntryExec(opened, executable) +
                               "\n"
                               "Terminal=false\n";
     return WriteFileReplacing(fs::path(locations_.dataHome) / ApplicationsDir /

@@ -33,7 +33,9 @@ XdgLocations XdgLocationsFromEnvironment();
 // Program groups as freedesktop menu entries. CreateGroup makes a submenu of the
 // applications menu (a .directory file and a merged menu file), AddItem a .desktop file
 // that the menu file of the group made last includes; an item whose command line is no
-// executable opens with xdg-open. A group or item made again replaces the earlier one.
+// executable opens with xdg-open, a help file (".HLP", HTML) through a link named ".html"
+// under <data>/qubrixel/help/, since desktops take ".HLP" for WinHelp. A group or item made
+// again replaces the earlier one.
 // Commands are parsed strictly: anything but exactly one known command with its number of
 // arguments, or an argument the files cannot hold faithfully (empty, not UTF-8, a control
 // character other than tab, line feed and carriage return), is refused and nothing is

@@ -45,12 +45,12 @@ std::string ShellQuoted(const std::string& path) {
     return quoted + "'";
 }
 
-// Everything the manager wrote, relative to the temporary directory.
+// Everything the manager wrote (files and links), relative to the temporary directory.
 std::vector<std::string> Written(const TempDir& dir) {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
-        if (entry.is_regular_file()) {
-            files.push_back(fs::relative(entry.path(), dir.Path()).string());
+        if (entry.is_regular_file() || entry.is_symlink()) {
+            files.push_back(entry.path().lexically_relative(dir.Path()).string());
         }
     }
     std::sort(files.begin(), files.end());
@@ -60,7 +60,7 @@ std::vector<std::string> Written(const TempDir& dir) {
 // Each desktop entry passes desktop-file-validate, the menu file xmllint.
 void ExpectValid(const TempDir& dir) {
     for (const std::string& file : Written(dir)) {
-        if (file.starts_with("install/")) {
+        if (file.starts_with("install/") || file.starts_with("data/qubrixel/help/")) {
             continue;
         }
         const std::string path = (dir.Path() / file).string();
@@ -97,6 +97,12 @@ struct MenuRig {
     }
     std::string Entry(const std::string& group, const std::string& title) const {
         return FileBytes(dir / "data/applications" / XdgProgramManager::ItemFileName(group, title));
+    }
+    // Where the help item's link to the help file lies.
+    std::string HelpLink(const std::string& group) const {
+        const std::string entry = XdgProgramManager::ItemFileName(group, "Qubrixel Help");
+        return (dir / "data/qubrixel/help" / (entry.substr(0, entry.size() - 8) + ".html"))
+            .string();
     }
 };
 
@@ -136,17 +142,19 @@ TEST(XdgProgramManager, TheDefaultsBecomeAValidSubmenuWithTwoEntries) {
             "config/menus/applications-merged/" + stem + ".menu",
             "data/applications/" + XdgProgramManager::ItemFileName("Qubrixel", "Qubrixel"),
             "data/applications/" + XdgProgramManager::ItemFileName("Qubrixel", "Qubrixel Help"),
-            "data/desktop-directories/" + stem + ".directory", "install/qubrixel/qubrixel",
-            "install/qubrixel/qubrixel.HLP"}));
+            "data/desktop-directories/" + stem + ".directory",
+            fs::path(rig.HelpLink("Qubrixel")).lexically_relative(rig.dir.Path()).string(),
+            "install/qubrixel/qubrixel", "install/qubrixel/qubrixel.HLP"}));
     ExpectValid(rig.dir);
     const std::string program = rig.Entry("Qubrixel", "Qubrixel");
     EXPECT_NE(program.find("\nName=Qubrixel\n"), std::string::npos) << program;
     EXPECT_NE(program.find("\nExec=\"" + rig.installDir + "qubrixel\"\n"), std::string::npos)
         << program;
     const std::string help = rig.Entry("Qubrixel", "Qubrixel Help");
-    EXPECT_NE(help.find("\nExec=xdg-open \"" + rig.installDir + "qubrixel.HLP\"\n"),
+    EXPECT_NE(help.find("\nExec=xdg-open \"" + rig.HelpLink("Qubrixel") + "\"\n"),
               std::string::npos)
         << help;
+    EXPECT_EQ(fs::read_symlink(rig.HelpLink("Qubrixel")), rig.installDir + "qubrixel.HLP");
     const std::string menu =
         FileBytes(rig.dir / "config/menus/applications-merged" / (stem + ".menu"));
     EXPECT_NE(menu.find("<Directory>" + stem + ".directory</Directory>"), std::string::npos);
@@ -219,6 +227,48 @@ TEST(XdgProgramManager, AProgramWhosePathHoldsPercentLaunchesThroughGio) {
         }
         EXPECT_EQ(FileBytes(launched), rig.installDir + "qubrixel|0") << dir;
     }
+}
+
+// The help item as a desktop opens it: xdg-open there is "gio open", which types a file by
+// its name; ".HLP" is WinHelp's, for which no handler is set here, and the HTML handler is a
+// stand-in browser that writes down what it was given.
+TEST(XdgProgramManager, TheHelpItemOpensTheHelpAsHtml) {
+    if (!HasTool("gio")) {
+        GTEST_SKIP() << "gio is not installed (libglib2.0-bin)";
+    }
+    MenuRig rig;
+    std::ofstream(rig.installDir + "qubrixel.HLP") << "<html><body>The rules</body></html>";
+    ASSERT_TRUE(rig.Install("Qubrixel"));
+    const fs::path bin = rig.dir / "bin";
+    const fs::path opened = rig.dir / "opened";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexec gio open \"$1\"\n";
+    std::ofstream(bin / "browser")
+        << "#!/bin/sh\nprintf '%s' \"$1\" > " << ShellQuoted(opened.string()) << "\n";
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    ::chmod((bin / "browser").c_str(), 0755);
+    std::ofstream(rig.dir / "data/applications/browser.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Browser\nExec=" << (bin / "browser").string()
+        << " %f\nMimeType=text/html;\n";
+    fs::create_directories(rig.dir / "config");
+    std::ofstream(rig.dir / "config/mimeapps.list")
+        << "[Default Applications]\ntext/html=browser.desktop\n";
+
+    const fs::path entry = rig.dir / "data/applications" /
+                           XdgProgramManager::ItemFileName("Qubrixel", "Qubrixel Help");
+    int status = -1;
+    const std::string out =
+        qubrixel::Run("env PATH=" + ShellQuoted(bin.string() + ":" + std::getenv("PATH")) +
+                          " XDG_DATA_HOME=" + ShellQuoted((rig.dir / "data").string()) +
+                          " XDG_CONFIG_HOME=" + ShellQuoted((rig.dir / "config").string()) +
+                          " XDG_DATA_DIRS=/usr/share gio launch " + ShellQuoted(entry.string()),
+                      status);
+    EXPECT_EQ(status, 0) << out;
+    for (int i = 0; i < 100 && !fs::exists(opened); ++i) {
+        ::usleep(50000);
+    }
+    ASSERT_TRUE(fs::exists(opened)) << "the HTML handler never got the help: " << out;
+    EXPECT_EQ(FileBytes(FileBytes(opened)), "<html><body>The rules</body></html>");
 }
 
 TEST(XdgProgramManager, WhatCannotBeWrittenFaithfullyIsRefusedAndNothingIsWritten) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qubrixel {
@@ -18,6 +19,9 @@ public:
     virtual bool Stopped() = 0;
     // Ends playing and releases the file; nothing when none is open.
     virtual void Close() = 0;
+    // Called on the program's own thread soon after a file has played to its end (not after
+    // Close); empty for none. A player that cannot tell leaves it to Stopped.
+    virtual void SetEndHandler(std::function<void()> handler) { (void)handler; }
 };
 
 } // namespace qubrixel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/MediaPlayer.h"
 #include "sound/SoundEvents.h"
 
 #include <string>
@@ -10,13 +11,13 @@ namespace qubrixel {
 
 class Beep;
 class FileSystem;
-class MediaPlayer;
 class MessageBoxes;
 class Random;
 struct ModeParameters;
 
 // The sound entries of the selected mode played on the one media player: single files and
-// random picks from sound lists, auto-repeat polled by the timer, "(none)" and "(stop)".
+// random picks from sound lists, auto-repeat polled by the timer (and started at once where
+// the player tells the end), "(none)" and "(stop)".
 // Only one sound plays at a time. Error boxes are modal and let ticks run beneath them, so
 // every step that shows one changes no state after it: a sound started beneath the box wins.
 class SoundPlayback : public SoundEvents {
@@ -25,7 +26,17 @@ public:
     SoundPlayback(const ModeParameters& parameters, MediaPlayer& player, Beep& beep,
                   const FileSystem& files, MessageBoxes& boxes, Random& random)
         : parameters_(parameters), player_(player), beep_(beep), files_(files), boxes_(boxes),
-          random_(random) {}
+          random_(random) {
+        // A repeat starts again as the file ends, not at the next tick.
+        player_.SetEndHandler([this] {
+            if (repeatPending_) {
+                PlayNextFromList();
+            }
+        });
+    }
+    ~SoundPlayback() override { player_.SetEndHandler({}); }
+    SoundPlayback(const SoundPlayback&) = delete;
+    SoundPlayback& operator=(const SoundPlayback&) = delete;
 
     void PlaySoundEvent(SoundSlot slot) override;
     void PlaySoundEntry(const std::string& entry) override;

@@ -14,6 +14,8 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +76,34 @@ struct DiskOutput {
         return peak;
     }
     std::size_t Bytes() const { return testing::FileBytes(file).size(); }
+
+    // The longest silence (peaks under -60 dBFS) between the first and the last sound, in
+    // seconds, from 10 ms windows.
+    double LongestInnerSilence() const {
+        const std::string bytes = testing::FileBytes(file);
+        const std::size_t window = 441 * 2;
+        std::vector<bool> sounding;
+        for (std::size_t start = 0; (start + window) * 2 <= bytes.size(); start += window) {
+            int peak = 0;
+            for (std::size_t i = start; i < start + window; ++i) {
+                std::int16_t sample;
+                std::memcpy(&sample, bytes.data() + 2 * i, 2);
+                peak = std::max(peak, std::abs(static_cast<int>(sample)));
+            }
+            sounding.push_back(peak > 33);
+        }
+        int longest = 0;
+        int run = -1; // before the first sound
+        for (const bool s : sounding) {
+            if (s) {
+                longest = std::max(longest, run);
+                run = 0;
+            } else if (run >= 0) {
+                ++run;
+            }
+        }
+        return longest * 0.01;
+    }
 
     // How loud what was heard is: the RMS of the 10 ms windows above -50 dBFS (the silence
     // around and between notes left out), in dB of a full-scale square wave.
@@ -159,6 +190,61 @@ TEST(SdlBeep, TheBeepIsAsLoudAsTheProgramsOwnSounds) {
     std::printf("beep: %.1f dBFS\n", beep);
     EXPECT_LE(beep, *std::max_element(levels.begin(), levels.end()) + 1.0);
     EXPECT_GE(beep, *std::min_element(levels.begin(), levels.end()) - 1.0);
+}
+
+// Forwards to a player and counts the files it opened.
+class CountingPlayer : public MediaPlayer {
+public:
+    explicit CountingPlayer(MediaPlayer& player) : player_(player) {}
+    bool Open(const std::string& path, std::string& error) override {
+        ++opens;
+        return player_.Open(path, error);
+    }
+    void Play() override { player_.Play(); }
+    bool Stopped() override { return player_.Stopped(); }
+    void Close() override { player_.Close(); }
+    void SetEndHandler(std::function<void()> handler) override {
+        player_.SetEndHandler(std::move(handler));
+    }
+    int opens = 0;
+
+private:
+    MediaPlayer& player_;
+};
+
+// A file with "+" comes back within half a second of its end, MIDI files too, whose
+// synthesizer goes on "playing" for seconds after the last note; with the window's 500 ms
+// tick polling beside it, through Qt's loop.
+TEST(SdlMediaPlayer, ARepeatedFileStartsAgainWithinHalfASecondOfItsEnd) {
+    for (const char* name : {"move.wav", "intro.mid", "win.mid"}) {
+        DiskOutput out;
+        {
+            SdlAudio audio;
+            SdlMediaPlayer real(audio);
+            CountingPlayer player(real);
+            SdlBeep beep(audio);
+            ModeParameters params;
+            PosixFileSystem files;
+            testing::ScriptedMessageBoxes boxes;
+            Random random;
+            SoundPlayback sound(params, player, beep, files, boxes, random);
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&sound] {
+                if (sound.RepeatPending()) {
+                    sound.PlayNextFromList();
+                }
+            });
+            tick.start(500);
+            sound.PlaySoundEntry(SoundsDir + "/" + name + "+");
+            ASSERT_TRUE(QTest::qWaitFor([&player] { return player.opens >= 2; }, 15000)) << name;
+            QTest::qWait(300);
+            sound.StopSound();
+            EXPECT_TRUE(boxes.shown.empty()) << name;
+        }
+        const double gap = out.LongestInnerSilence();
+        std::printf("%s: %.2f s of silence before it came back\n", name, gap);
+        EXPECT_LT(gap, 0.5) << name;
+    }
 }
 
 TEST(SdlMediaPlayer, CloseEndsPlayingAtOnce) {

@@ -129,6 +129,40 @@ TEST(SoundPlayback, AnAutoRepeatedFileStartsAgainWithinATickOfItsEnd) {
     EXPECT_EQ(rig.boxes.shown.size(), 1u);
 }
 
+// A player that tells the end: a repeat starts again then, without waiting for a tick.
+TEST(SoundPlayback, AnAutoRepeatedFileStartsAgainAsThePlayerReportsItsEnd) {
+    SoundRig rig;
+    rig.files.files["/s/tune.mid"] = "";
+    rig.files.files["/s/once.wav"] = "";
+    ASSERT_TRUE(rig.player.endHandler);
+    rig.sound.PlaySoundEntry("/s/tune.mid+");
+    rig.clock.AddElapsed(1.0);
+    rig.player.endHandler();
+    rig.player.endHandler(); // a second report of the same end: the new play goes on
+    EXPECT_EQ(rig.player.Opened(), (Strings{"/s/tune.mid", "/s/tune.mid"}));
+
+    rig.sound.PlaySoundEntry("/s/once.wav");
+    rig.clock.AddElapsed(1.0);
+    rig.player.endHandler();
+    EXPECT_EQ(rig.player.Opened().back(), "/s/once.wav");
+    EXPECT_EQ(rig.player.Opened().size(), 3u);
+}
+
+TEST(SoundPlayback, PlaybackGoneLeavesThePlayerWithoutItsHandler) {
+    VirtualClock clock;
+    FakeMediaPlayer player{clock};
+    {
+        ModeParameters params;
+        CountingBeep beep;
+        FakeFileSystem files;
+        ScriptedMessageBoxes boxes;
+        Random random;
+        SoundPlayback sound{params, player, beep, files, boxes, random};
+        EXPECT_TRUE(player.endHandler);
+    }
+    EXPECT_FALSE(player.endHandler);
+}
+
 TEST(SoundPlayback, AListPicksAtRandomAfterEachEndAndABlankPickWaitsForTheNextTick) {
     SoundRig rig;
     rig.files.files["/s/all.rnd"] = "/s/1.wav\r\n\r\n/s/3.wav\r\n";

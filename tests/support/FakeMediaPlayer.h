@@ -4,6 +4,7 @@
 #include "platform/MediaPlayer.h"
 #include "support/VirtualTime.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ public:
         open_.clear();
         playing_ = false;
     }
+    void SetEndHandler(std::function<void()> handler) override { endHandler = std::move(handler); }
 
     // The path of every open that succeeded, in order, with the virtual time it began.
     std::vector<std::string> Opened() const {
@@ -53,6 +55,7 @@ public:
     std::vector<std::string> calls;
     std::map<std::string, std::string> failures;
     std::map<std::string, double> lengths;
+    std::function<void()> endHandler; // what a real player calls as a file ends
 
 private:
     const VirtualClock& clock_;

@@ -67,4 +67,24 @@ xdotool key --clearmodifiers i
 find_help() { [ -n "$(visible 'Help')" ]; }
 wait_for 50 find_help || fail "no help window: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)"
 [ -z "$(visible '^Error$')" ] || fail "an error box instead of the help"
-echo "PASS: settings in ~/.config/qubrixel, one instance, help from share/qubrixel"
+xdotool key --clearmodifiers Escape
+
+# Game > Copy game copies the help from share/qubrixel, where it is, not from beside the
+# program.
+mkdir -p "$work/floppy"
+chown "$user:$user" "$work/floppy"
+xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+g
+sleep 0.5
+xdotool key --clearmodifiers c
+copy_dialog=""
+find_copy() { copy_dialog=$(visible '^Copying game from hard disk to floppy$'); [ -n "$copy_dialog" ]; }
+wait_for 50 find_copy || fail "no copy-to-floppy dialog"
+xdotool windowfocus --sync "$copy_dialog" 2>/dev/null || true
+xdotool key --clearmodifiers shift+Tab ctrl+a
+xdotool type --delay 5 "$work/floppy/"
+xdotool key --clearmodifiers Return
+copied() { cmp -s "$work/floppy/qubrixel.HLP" "$work/stage/usr/share/qubrixel/qubrixel.HLP"; }
+wait_for 150 copied || fail "the help was not copied from share/qubrixel: $(ls -A "$work/floppy")"
+[ -z "$(visible '^Error$')" ] || fail "an error box during the copy"
+echo "PASS: settings in ~/.config/qubrixel, one instance, help from share/qubrixel, copied from there"

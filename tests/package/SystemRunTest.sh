@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The program installed system-wide and run by a user who cannot write to its directory:
 # the settings file goes to that user's configuration directory, a second start with the same
-# settings ends at once, and the help file is found among the installed shared files.
+# settings ends at once, and the help file is found among the installed shared files and copied
+# from there by Game > Copy game.
 # Needs root (to run the program as another user) and Xvfb; exit 77 (skipped) without them.
 # Usage: SystemRunTest.sh <build directory>
 set -u

@@ -3,6 +3,7 @@
 
 #include "forms/About.h"
 #include "forms/Copygame.h"
+#include "forms/Cube.h"
 #include "forms/Debug.h"
 #include "forms/Help.h"
 #include "forms/Instgame.h"
@@ -13,6 +14,8 @@
 #include "platform/FileLocations.h"
 #include "platform/FileNames.h"
 #include "setup/ProgramFiles.h"
+
+#include <QApplication>
 
 namespace qubrixel {
 
@@ -30,6 +33,7 @@ void FormWindows::Attach(MainGame& game) {
 }
 
 void FormWindows::Detach() {
+    cube_.reset();
     screenSaver_.reset();
     aboutSplash_.reset();
     game_ = nullptr;
@@ -53,6 +57,22 @@ void FormWindows::ShowWinningPatterns() {
 void FormWindows::ShowAbout() {
     TfrmAboutBox box;
     box.exec();
+}
+
+void FormWindows::ShowCube() {
+    if (game_ == nullptr) {
+        return;
+    }
+    if (!cube_) {
+        cube_ = std::make_unique<TfrmCube>(*game_);
+    }
+    const QWidget* mainWindow = nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form1")) {
+            mainWindow = w;
+        }
+    }
+    cube_->ShowBeside(mainWindow);
 }
 
 void FormWindows::ShowAboutSplash() {

@@ -17,6 +17,7 @@ class MessageBoxes;
 class ModulePath;
 class TextPrinter;
 class TfrmAboutBox;
+class TfrmCube;
 class TfrmDebug;
 class TfrmScrnSav;
 class THelpWindow;
@@ -48,6 +49,7 @@ public:
     void ShowInstructions(const std::string& helpFileName) override;
     void ShowWinningPatterns() override;
     void ShowAbout() override;
+    void ShowCube() override;
     void ShowAboutSplash() override;
     void FreeAboutSplash() override;
     void ShowScreenSaver() override;
@@ -61,6 +63,7 @@ public:
     TfrmScrnSav* ScreenSaverWindow() const { return screenSaver_.get(); }
     TfrmAboutBox* AboutSplash() const { return aboutSplash_.get(); }
     THelpWindow* HelpWindow() const { return helpWindow_.get(); }
+    TfrmCube* CubeWindow() const { return cube_.get(); }
 
 private:
     TextPrinter& printer_;
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<TfrmScrnSav> screenSaver_;
     std::unique_ptr<TfrmAboutBox> aboutSplash_;
     std::unique_ptr<THelpWindow> helpWindow_;
+    std::unique_ptr<TfrmCube> cube_;
 };
 
 } // namespace qubrixel

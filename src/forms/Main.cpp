@@ -192,6 +192,8 @@ void TForm1::BuildMenu() {
     BindItem(c.menuCopygame, menuGame, "menuCopygame", "&Copy game from hard disk to floppy...", &MainGame::menuCopygameClick);
     QMenu* Options1 = top("Options1", "&Options");
     BindItem(c.menuChangeParameters, Options1, "menuChangeParameters", "&Change Parameters...", &MainGame::menuChangeParametersClick);
+    QMenu* menuView = top("menuView", "&View");
+    BindItem(c.menuCube, menuView, "menuCube", "&Cube...", &MainGame::menuCubeClick);
     QMenu* menuHelp = top("menuHelp", "&Help");
     BindItem(c.menuInstructions, menuHelp, "menuInstructions", "&Instructions...", &MainGame::menuInstructionsClick);
     BindItem(c.menuWinningPatterns, menuHelp, "menuWinningPatterns", "&Show Winning Patterns...", &MainGame::menuWinningPatternsClick);

@@ -123,7 +123,7 @@ void GameFlow::StopGame() {
 void GameFlow::SetLockedControlsEnabled(bool enabled) {
     MainControls& c = g_.controls;
     for (Control* item : {c.menuMode, c.menuExit, c.menuChangeParameters, c.menuInstructions,
-                          c.menuWinningPatterns, c.menuAbout, c.menuInstallgame}) {
+                          c.menuWinningPatterns, c.menuAbout, c.menuInstallgame, c.menuCube}) {
         item->SetEnabled(enabled);
     }
     c.ScrollBarSkillLevel->SetEnabled(enabled);

@@ -45,6 +45,8 @@ struct MainControls {
     MenuItemControl* menuInstructions = nullptr;
     MenuItemControl* menuWinningPatterns = nullptr;
     MenuItemControl* menuAbout = nullptr;
+    // Beyond the design: the View menu of the windows that follow the game.
+    MenuItemControl* menuCube = nullptr;
 };
 
 } // namespace qubrixel

@@ -13,6 +13,7 @@
 #include "game/WinningPatterns.h"
 #include "platform/Random.h"
 #include "setup/ProgramFiles.h"
+#include "sound/SoundEvents.h"
 
 #include <cmath>
 
@@ -86,6 +87,23 @@ Color MainGame::SquareColor(int cell) const {
 
 bool MainGame::SquareRaised(int cell) const {
     return impl_->display.SquareRaised(cell);
+}
+
+bool MainGame::SquareTakesClick(int cell) const {
+    if (cell < 1 || cell > CellCount || impl_->Ignored()) {
+        return false;
+    }
+    const MainControls& c = impl_->context.controls;
+    return c.panelSquares->Enabled() && c.Squares[static_cast<std::size_t>(cell)]->Enabled();
+}
+
+void MainGame::RefuseChosenCell() {
+    impl_->context.services.sound.BeepIfEnabled();
+    impl_->context.listeners.EntryRefused();
+}
+
+std::string MainGame::PlayerName(int player) const {
+    return impl_->context.PlayerName(player);
 }
 
 void MainGame::btnStartStopClick() {
@@ -206,6 +224,13 @@ void MainGame::menuAboutClick() {
         return;
     }
     impl_->context.services.windows.ShowAbout();
+}
+
+void MainGame::menuCubeClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
+    impl_->context.services.windows.ShowCube();
 }
 
 void MainGame::FirstShow() {

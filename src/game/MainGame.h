@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace qubrixel {
 
@@ -54,6 +55,7 @@ public:
     void menuInstructionsClick();
     void menuWinningPatternsClick();
     void menuAboutClick();
+    void menuCubeClick();
     void TimerTick();
 
     // The steps of the window's first show, once it is on screen.
@@ -75,6 +77,14 @@ public:
     // raises it).
     Color SquareColor(int cell) const;
     bool SquareRaised(int cell) const;
+    // Whether a click on the square of the cell would reach SquareClick now: board input on
+    // and the square empty. Another view of the board plays a cell only then, by SquareClick.
+    bool SquareTakesClick(int cell) const;
+    // A cell chosen by a key on another view of the board that the board would not take:
+    // the error beep, as for a refused typed cell.
+    void RefuseChosenCell();
+    // The selected mode's name of player 1 or 2.
+    std::string PlayerName(int player) const;
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

@@ -22,6 +22,8 @@ public:
     virtual void ShowInstructions(const std::string& helpFileName) = 0;
     virtual void ShowWinningPatterns() = 0;
     virtual void ShowAbout() = 0;
+    // The cube window beside the main one: opened, or raised when it is open.
+    virtual void ShowCube() = 0;
 
     // Start-up: the About box as a splash, shown without being modal.
     virtual void ShowAboutSplash() = 0;

@@ -83,7 +83,7 @@ TEST_F(MainWindowAccessibilityTest, SquaresAndStatusPanelsSayWhatTheyShowAsTheGa
 
 TEST_F(MainWindowAccessibilityTest, EveryMenuKeepsItsAccessKeysOnePerItem) {
     const QList<QAction*> menus = rig.form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     std::set<int> top;
     for (QAction* menu : menus) {
         const QKeySequence key = QKeySequence::mnemonic(menu->text());

@@ -199,6 +199,8 @@ TEST_F(MainWindowTest, MenuTreeHasTheDesignCaptionsAndAccessKeys) {
                           "  &Copy game from hard disk to floppy...\n"
                           "&Options\n"
                           "  &Change Parameters...\n"
+                          "&View\n"
+                          "  &Cube...\n"
                           "&Help\n"
                           "  &Instructions...\n"
                           "  &Show Winning Patterns...\n"
@@ -217,35 +219,21 @@ TEST_F(MainWindowTest, MenuTreeHasTheDesignCaptionsAndAccessKeys) {
 TEST_F(MainWindowTest, EveryControlIsHandedToTheRules) {
     MainControls& c = rig.form->Controls();
     EXPECT_NE(c.Form1, nullptr);
-    const void* pointers[] = {c.panelSquares,
-                              c.panelMovePlayer1,
-                              c.panelMovePlayer2,
-                              c.panelName1,
-                              c.panelName2,
-                              c.panelTimeLeft1,
-                              c.panelTimeLeft2,
-                              c.panelWinsPlayer1,
-                              c.panelWinsPlayer2,
-                              c.panelInformation,
-                              c.btnStartStop,
-                              c.btnQuit,
-                              c.grpboxSkillLevel,
-                              c.ScrollBarSkillLevel,
-                              c.panelNumberOfMoves,
-                              c.panelDraws,
-                              c.tabsetGameMode,
-                              c.menuMode,
-                              c.HumanvsHuman1,
-                              c.HumanvsComputer1,
-                              c.ComputervsComputer1,
-                              c.menuExit,
-                              c.menuInstallgame,
-                              c.menuUninstallgame,
-                              c.menuCopygame,
-                              c.menuChangeParameters,
-                              c.menuInstructions,
-                              c.menuWinningPatterns,
-                              c.menuAbout};
+    const void* pointers[] = {c.panelSquares,        c.panelMovePlayer1,
+                              c.panelMovePlayer2,    c.panelName1,
+                              c.panelName2,          c.panelTimeLeft1,
+                              c.panelTimeLeft2,      c.panelWinsPlayer1,
+                              c.panelWinsPlayer2,    c.panelInformation,
+                              c.btnStartStop,        c.btnQuit,
+                              c.grpboxSkillLevel,    c.ScrollBarSkillLevel,
+                              c.panelNumberOfMoves,  c.panelDraws,
+                              c.tabsetGameMode,      c.menuMode,
+                              c.HumanvsHuman1,       c.HumanvsComputer1,
+                              c.ComputervsComputer1, c.menuExit,
+                              c.menuInstallgame,     c.menuUninstallgame,
+                              c.menuCopygame,        c.menuChangeParameters,
+                              c.menuInstructions,    c.menuWinningPatterns,
+                              c.menuAbout,           c.menuCube};
     for (const void* p : pointers) {
         EXPECT_NE(p, nullptr);
     }

@@ -250,6 +250,7 @@ TEST(GameFlow, EverythingButStartStopIsLockedDuringAGame) {
         {"menuInstructions", &w.menuInstructions, true},
         {"menuWinningPatterns", &w.menuWinningPatterns, true},
         {"menuAbout", &w.menuAbout, true},
+        {"menuCube", &w.menuCube, true},
         // From drive C the drive rules, applied again as the game ends, keep install off.
         {"menuInstallgame", &w.menuInstallgame, false},
         {"menuUninstallgame", &w.menuUninstallgame, true},

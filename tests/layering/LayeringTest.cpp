@@ -25,10 +25,13 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
         {"game", {"board", "platform", "computer", "settings", "sound", "setup"}},
+        {"view", {"board"}},
         {"qt", {"platform"}},
-        {"forms", {"board", "platform", "computer", "settings", "sound", "setup", "game", "qt"}},
+        {"forms",
+         {"board", "platform", "computer", "settings", "sound", "setup", "game", "view", "qt"}},
         {"app",
-         {"board", "platform", "computer", "settings", "sound", "setup", "game", "qt", "forms"}},
+         {"board", "platform", "computer", "settings", "sound", "setup", "game", "view", "qt",
+          "forms"}},
     };
     return table;
 }

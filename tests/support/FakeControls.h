@@ -143,6 +143,7 @@ struct FakeMainWindow {
         c.menuInstructions = &menuInstructions;
         c.menuWinningPatterns = &menuWinningPatterns;
         c.menuAbout = &menuAbout;
+        c.menuCube = &menuCube;
         btnStartStop.caption = "&New Game";
         btnQuit.caption = "&Quit";
     }
@@ -164,7 +165,7 @@ struct FakeMainWindow {
     FakeTabSet tabsetGameMode;
     FakeControl menuMode, HumanvsHuman1, HumanvsComputer1, ComputervsComputer1, menuExit,
         menuInstallgame, menuUninstallgame, menuCopygame, menuChangeParameters, menuInstructions,
-        menuWinningPatterns, menuAbout;
+        menuWinningPatterns, menuAbout, menuCube;
 };
 
 } // namespace qubrixel::testing

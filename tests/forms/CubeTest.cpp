@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// The cube window over the real main window: opened from the View menu beside the board,
+// following the game, turned by the mouse and keys, and playing cells exactly as the
+// board's squares do.
+#include "forms/Cube.h"
+#include "forms/FormWindows.h"
+#include "forms/Main.h"
+#include "forms/MainWindowRig.h"
+#include "game/MainGame.h"
+#include "qt/Panel.h"
+#include "qt/QtControls.h"
+#include "qt/QtDesignValues.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qubrixel::testing {
+namespace {
+
+struct CubeRig : MainWindowServices {
+    NoPrinter printer;
+    FormWindows windows{printer, boxes, module};
+    std::unique_ptr<TForm1> form;
+
+    CubeRig() {
+        form = std::make_unique<TForm1>(Services(windows));
+        windows.Attach(form->Game());
+        form->show();
+        Settle();
+    }
+    ~CubeRig() {
+        windows.Detach();
+        form.reset();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    TfrmCube& OpenCube() {
+        form->Widget<QAction>("menuCube")->trigger();
+        Settle();
+        return *windows.CubeWindow();
+    }
+    void StartHumanGame() {
+        form->Widget<QAction>("HumanvsHuman1")->trigger();
+        form->Widget<QtButton>("btnStartStop")->click();
+        ASSERT_TRUE(State().GameInProgress);
+    }
+    GameState& State() { return form->Game().State(); }
+    void ClickSquare(int cell) {
+        Panel* square = form->Square(cell);
+        QTest::mouseClick(square, Qt::LeftButton, {}, square->rect().center());
+    }
+    static QPoint At(TfrmCube& cube, int cell) {
+        const ScreenPoint p = cube.imageCube->Projection().Cell(cell).centre;
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+    static void Key(TfrmCube& cube, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(cube.imageCube, key, mods);
+    }
+};
+
+TEST(Cube, TheViewMenuOpensOneModelessResizableWindowBesideTheBoardAndRaisesIt) {
+    CubeRig rig;
+    QAction* menuCube = rig.form->Widget<QAction>("menuCube");
+    ASSERT_NE(menuCube, nullptr);
+    EXPECT_EQ(rig.windows.CubeWindow(), nullptr) << "made on first use";
+    TfrmCube& cube = rig.OpenCube();
+    EXPECT_TRUE(cube.isVisible());
+    EXPECT_TRUE(cube.isWindow());
+    EXPECT_EQ(qobject_cast<QDialog*>(&cube), nullptr);
+    EXPECT_FALSE(cube.isModal());
+    EXPECT_EQ(cube.windowTitle(), "Cube");
+    EXPECT_NE(cube.minimumSize(), cube.maximumSize()) << "resizable";
+    EXPECT_FALSE(cube.frameGeometry().intersects(rig.form->frameGeometry()))
+        << "it must not cover the board";
+    EXPECT_EQ(QApplication::focusWidget(), cube.imageCube);
+
+    cube.close();
+    menuCube->trigger();
+    EXPECT_EQ(rig.windows.CubeWindow(), &cube);
+    EXPECT_TRUE(cube.isVisible());
+
+    // Locked while a game runs, like every menu command; the window stays open and live.
+    rig.StartHumanGame();
+    EXPECT_FALSE(menuCube->isEnabled());
+    EXPECT_TRUE(cube.isVisible());
+    rig.ClickSquare(1);
+    rig.form->Widget<QtButton>("btnStartStop")->click(); // forfeit
+    EXPECT_FALSE(rig.State().GameInProgress);
+    EXPECT_TRUE(menuCube->isEnabled());
+    EXPECT_EQ(cube.imageCube->Scene.owner[1], OwnerPlayer1);
+}
+
+TEST(Cube, APictureOfTheMoveInItsSquaresColourAtTheCellsPlace) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    rig.StartHumanGame();
+    rig.ClickSquare(22);
+    CubeRig::Settle();
+    const QImage picture = cube.imageCube->grab().toImage();
+    const QPoint at = CubeRig::At(cube, 22) * picture.devicePixelRatio();
+    const QColor seen = picture.pixelColor(at);
+    const QColor square = ToQColor(rig.form->Square(22)->ColorValue());
+    EXPECT_NEAR(seen.red(), square.red(), 60);
+    EXPECT_NEAR(seen.green(), square.green(), 60);
+    EXPECT_NEAR(seen.blue(), square.blue(), 60);
+    EXPECT_EQ(cube.imageCube->Scene.lastMove, 22);
+}
+
+TEST(Cube, AClickPlaysACellOnlyWhereItsSquareWouldTakeTheClick) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
+    // No game: nothing happens, not even a beep.
+    rig.sound.calls.clear();
+    QTest::mouseClick(cube.imageCube, Qt::LeftButton, {}, CubeRig::At(cube, 43));
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(43));
+    EXPECT_EQ(rig.sound.Count("beep"), 0);
+
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    QTest::mouseClick(cube.imageCube, Qt::LeftButton, {}, CubeRig::At(cube, 43));
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[43], OwnerPlayer1);
+    EXPECT_EQ(rig.State().CurrentPlayer, 2);
+    EXPECT_EQ(rig.form->Widget<Panel>("panelMovePlayer1")->Caption(), "43");
+    // Taken: as on the board, where the square is disabled.
+    QTest::mouseClick(cube.imageCube, Qt::LeftButton, {}, CubeRig::At(cube, 43));
+    EXPECT_EQ(rig.State().CurrentPlayer, 2);
+    EXPECT_EQ(rig.State().MoveCount, 1);
+    // Between cells: nothing.
+    QTest::mouseClick(cube.imageCube, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(rig.State().MoveCount, 1);
+}
+
+TEST(Cube, TheKeyboardCursorPlaysAndIsRefusedWithTheBeepWhereTheBoardWouldBe) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    rig.StartHumanGame();
+    // From cell 1: a column right, a row down, a plane down: cell 22.
+    CubeRig::Key(cube, Qt::Key_Right, Qt::ControlModifier);
+    CubeRig::Key(cube, Qt::Key_Down, Qt::ControlModifier);
+    CubeRig::Key(cube, Qt::Key_PageDown);
+    EXPECT_EQ(cube.imageCube->Cursor.Cell(), 22);
+    EXPECT_EQ(cube.imageCube->View, CubeView{}) << "Ctrl and the arrows do not turn";
+    rig.sound.calls.clear();
+    CubeRig::Key(cube, Qt::Key_Space);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[22], OwnerPlayer1);
+    EXPECT_EQ(cube.imageCube->accessibleName(), "Square 22, plane 1, row 1, column 1, PLAYER #1");
+    EXPECT_EQ(rig.sound.Count("beep"), 0);
+    // Taken now: Return is refused with the error beep, the turn stays.
+    CubeRig::Key(cube, Qt::Key_Return);
+    EXPECT_EQ(rig.sound.Count("beep"), 1);
+    EXPECT_EQ(rig.State().CurrentPlayer, 2);
+    CubeRig::Key(cube, Qt::Key_PageUp);
+    CubeRig::Key(cube, Qt::Key_Enter);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[6], OwnerPlayer2);
+    // Outside a human's turn: refused too.
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    ASSERT_FALSE(rig.State().GameInProgress);
+    CubeRig::Key(cube, Qt::Key_PageDown);
+    CubeRig::Key(cube, Qt::Key_PageDown);
+    CubeRig::Key(cube, Qt::Key_Space);
+    EXPECT_EQ(rig.sound.Count("beep"), 3) << "the forfeit's and the refusal's";
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(38));
+}
+
+TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    TCubePicture& picture = *cube.imageCube;
+    const double lastActivity = rig.State().LastActivityTime;
+    CubeRig::Key(cube, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(picture.View.yaw, CubeView::DefaultYaw + 10);
+    CubeRig::Key(cube, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(picture.View.pitch, CubeView::DefaultPitch - 10);
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Equal}) {
+        const double before = picture.View.zoom;
+        CubeRig::Key(cube, key);
+        EXPECT_GT(picture.View.zoom, before);
+    }
+    const double zoomed = picture.View.zoom;
+    CubeRig::Key(cube, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_LT(picture.View.zoom, zoomed);
+    CubeRig::Key(cube, Qt::Key_BracketRight);
+    EXPECT_EQ(cube.trackSpread->value(), 7) << "the slider follows the keys";
+    cube.trackSpread->setValue(0);
+    EXPECT_DOUBLE_EQ(picture.View.spread, CubeView::MinSpread);
+
+    const QImage before = picture.grab().toImage();
+    const QPoint from = picture.rect().center();
+    QTest::mousePress(&picture, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(10 * step, 5 * step),
+                         picture.mapToGlobal(from + QPoint(10 * step, 5 * step)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&picture, &move);
+    }
+    QTest::mouseRelease(&picture, Qt::LeftButton, {}, from + QPoint(40, 20));
+    EXPECT_NE(picture.grab().toImage(), before) << "a drag turns the picture";
+
+    // The check box and the slider leave the focus where it is.
+    EXPECT_EQ(cube.trackSpread->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(cube.chkShowThreats->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(cube.chkShowThreats, Qt::LeftButton);
+    EXPECT_TRUE(cube.chkShowThreats->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &picture);
+    CubeRig::Key(cube, Qt::Key_Home);
+    EXPECT_EQ(picture.View, CubeView{});
+    EXPECT_EQ(cube.trackSpread->value(), 6);
+    // Using the window is no activity for the screen saver.
+    EXPECT_DOUBLE_EQ(rig.State().LastActivityTime, lastActivity);
+}
+
+TEST(Cube, ThePictureIsRedrawnOnlyWhenTheGameOrTheViewChanges) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    TCubePicture& picture = *cube.imageCube;
+    CubeRig::Settle();
+    const int painted = picture.PaintCount();
+    ASSERT_GT(painted, 0);
+    // Ticks between games, with nothing blinking on the board.
+    rig.pump.RunUntil([] { return false; }, 3);
+    CubeRig::Settle();
+    EXPECT_EQ(picture.PaintCount(), painted);
+    cube.MoveMade(1, 1); // a call that changes nothing shown
+    CubeRig::Settle();
+    EXPECT_EQ(picture.PaintCount(), painted);
+    CubeRig::Key(cube, Qt::Key_Left);
+    CubeRig::Settle();
+    EXPECT_EQ(picture.PaintCount(), painted + 1);
+}
+
+TEST(Cube, HoverShowsTheCellAndAWonLineAndThreatsAreInTheScene) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    QMouseEvent hover(QEvent::MouseMove, CubeRig::At(cube, 17),
+                      cube.imageCube->mapToGlobal(CubeRig::At(cube, 17)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cube.imageCube, &hover);
+    EXPECT_EQ(cube.lblCell->text(), "Cell 17");
+    EXPECT_EQ(cube.imageCube->Scene.hover, 17);
+
+    cube.chkShowThreats->setChecked(true);
+    rig.StartHumanGame();
+    for (int cell : {1, 5, 2, 6, 3}) { // player 1 threatens line 1, then takes it
+        rig.ClickSquare(cell);
+    }
+    EXPECT_EQ(cube.imageCube->Scene.threats, (std::vector<ThreatLine>{{1, 1}}));
+    rig.ClickSquare(9);
+    rig.ClickSquare(4);
+    // The line is the game's after the pause that follows a win; the next blink shows it.
+    EXPECT_TRUE(rig.pump.RunUntil([&] { return cube.imageCube->Scene.wonLine == 1; }, 5));
+    EXPECT_EQ(cube.imageCube->Scene.lastMove, 0);
+    // The bar blinks with the line's squares.
+    const bool lit = cube.imageCube->Scene.raised[1];
+    rig.pump.RunUntil([] { return false; }, 0.6);
+    EXPECT_NE(cube.imageCube->Scene.raised[1], lit);
+}
+
+} // namespace
+} // namespace qubrixel::testing

@@ -2,6 +2,7 @@
 #include "forms/Main.h"
 
 #include "forms/MainLayout.h"
+#include "forms/ScreenReader.h"
 #include "game/MainGame.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), se
             [this](char key) { game_->FormKeyPress(key); });
     game_->Create();
     BindSpokenNames();
+    reader_ = std::make_unique<ScreenReader>(client_, *game_, controls_);
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(DesignClientWidth, DesignClientHeight + menuHeight);

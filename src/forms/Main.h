@@ -17,6 +17,7 @@ namespace qubrixel {
 
 class MainGame;
 class Panel;
+class ScreenReader;
 class QtMenuItem;
 class QtWindow;
 
@@ -38,6 +39,7 @@ public:
     ~TForm1() override;
 
     MainGame& Game() { return *game_; }
+    ScreenReader& Reader() { return *reader_; }
     MainControls& Controls() { return controls_; }
     // The area below the menu bar that holds every control.
     QWidget* ClientArea() const { return client_; }
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<QtWindow> window_;
     MainControls controls_;
     std::unique_ptr<MainGame> game_;
+    std::unique_ptr<ScreenReader> reader_; // before the game goes: it listens to it
     bool firstShowPosted_ = false;
     bool minimumSet_ = false;
 };

@@ -81,6 +81,10 @@ void MainGame::RemoveListener(GameListener& listener) {
     impl_->context.listeners.Remove(listener);
 }
 
+const std::string& MainGame::PlayerName(int player) const {
+    return impl_->context.PlayerName(player);
+}
+
 Color MainGame::SquareColor(int cell) const {
     return impl_->context.controls.Squares[static_cast<std::size_t>(cell)]->ColorValue();
 }

@@ -76,6 +76,8 @@ public:
     // What a square shows: its colour and whether its bevel is raised (a blink lowers and
     // raises it).
     Color SquareColor(int cell) const;
+    // The player's name in the selected mode.
+    const std::string& PlayerName(int player) const;
     bool SquareRaised(int cell) const;
     // Whether a click on the square of the cell would reach SquareClick now: board input on
     // and the square empty. Another view of the board plays a cell only then, by SquareClick.

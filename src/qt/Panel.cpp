@@ -43,6 +43,13 @@ public:
 
     Panel* panel() const { return static_cast<Panel*>(widget()); }
     QAccessible::Role role() const override { return panel()->AccessibleRole(); }
+    // Switched off by its own setting only (a taken square), not along with its parent: see
+    // Panel::changeEvent.
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.disabled = !OwnEnabled(panel());
+        return s;
+    }
     QString text(QAccessible::Text t) const override {
         const QString caption = QString::fromStdString(panel()->Caption()).trimmed();
         switch (t) {
@@ -93,12 +100,12 @@ void Panel::SetCaption(const std::string& caption) {
     if (text != caption_) {
         caption_ = text;
         update();
+        // The caption is the name unless one is given; it is read as a value too, but a
+        // panel has no value to set, so no value event is sent for it.
         if (accessibleName().isEmpty()) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
-        QAccessibleValueChangeEvent valueEvent(this, caption_.trimmed());
-        QAccessible::updateAccessibility(&valueEvent);
         Q_EMIT changed();
     }
 }
@@ -115,14 +122,32 @@ void Panel::Press() {
     }
 }
 
+void Panel::SetEnabled(bool enabled) {
+    WidgetControl::SetEnabled(enabled);
+    // A panel switched off beneath a switched-off parent gets no change event.
+    TellOwnState();
+}
+
 void Panel::changeEvent(QEvent* event) {
-    WidgetControl::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
+    if (event->type() != QEvent::EnabledChange) {
+        WidgetControl::changeEvent(event);
+        return;
+    }
+    // Not Qt's own state event: the board switches its 64 squares off and on with every
+    // turn, and a screen reader flooded by those events drops what the game says.
+    update();
+    TellOwnState();
+    Q_EMIT changed();
+}
+
+void Panel::TellOwnState() {
+    const bool enabled = OwnEnabled(this);
+    if (enabled != toldEnabled_) {
+        toldEnabled_ = enabled;
         QAccessible::State state;
         state.disabled = true;
         QAccessibleStateChangeEvent accessible(this, state);
         QAccessible::updateAccessibility(&accessible);
-        Q_EMIT changed();
     }
 }
 

@@ -22,6 +22,7 @@ public:
 
     // PanelControl
     void SetCaption(const std::string& caption) override;
+    void SetEnabled(bool enabled) override;
     std::string Caption() const override;
     void SetColor(Color color) override;
     Color ColorValue() const override { return color_; }
@@ -35,7 +36,8 @@ public:
     Alignment CaptionAlignment() const { return alignment_; }
 
     // What the panel is to assistive technology: its role (text unless told), its name (the
-    // widget's accessible name, else its caption) and its value (the caption, trimmed).
+    // widget's accessible name, else its caption), its value (the caption, trimmed) and its
+    // own enabled setting (a square beneath the switched-off board still reads as free).
     void SetAccessibleRole(QAccessible::Role role) { role_ = role; }
     QAccessible::Role AccessibleRole() const { return role_; }
     // Sets the accessible name and tells assistive technology, only when it differs.
@@ -61,6 +63,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Tells assistive technology when the panel's own enabled setting changed.
+    void TellOwnState();
+
     QString caption_;
     Color color_ = Colors::LightGray;
     Color fontColor_ = Colors::Black;
@@ -68,6 +73,7 @@ private:
     Bevel outer_ = Bevel::Raised;
     Alignment alignment_ = Alignment::Center;
     bool pressed_ = false;
+    bool toldEnabled_ = true;
     QAccessible::Role role_ = QAccessible::StaticText;
 };
 

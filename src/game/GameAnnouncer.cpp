@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "game/GameAnnouncer.h"
+
+#include "board/Board.h"
+#include "game/GameMode.h"
+#include "game/MainControls.h"
+#include "game/MainGame.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace qubrixel {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The mode tabs' captions, without their padding.
+const char* ModeName(int mode) {
+    switch (mode) {
+    case HumanVsHuman:
+        return "Human vs Human";
+    case HumanVsComputer:
+        return "Human vs Computer";
+    default:
+        return "Computer vs Computer";
+    }
+}
+
+} // namespace
+
+GameAnnouncer::GameAnnouncer(MainGame& game, const MainControls& controls, Say say)
+    : game_(game), controls_(controls), say_(std::move(say)) {}
+
+std::string GameAnnouncer::Move(int player, int cell) const {
+    // The cell as the move panel shows it.
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", cell);
+    return game_.PlayerName(player) + " " + digits;
+}
+
+void GameAnnouncer::SayAfterMove(const std::string& next) {
+    std::string line = std::exchange(pendingMove_, {});
+    if (!next.empty()) {
+        line += line.empty() ? next : ", " + next;
+    }
+    if (!line.empty()) {
+        say_(line);
+    }
+}
+
+void GameAnnouncer::MoveMade(int player, int cell) {
+    // A move is followed by the next turn or the result: said with it.
+    SayAfterMove({});
+    pendingMove_ = Move(player, cell);
+}
+
+void GameAnnouncer::TurnBegun(int player) {
+    SayAfterMove(game_.PlayerName(player) + "'s move");
+}
+
+void GameAnnouncer::EntryRefused() {
+    SayAfterMove(RefusedWord);
+}
+
+void GameAnnouncer::GameEnded(const std::string& result) {
+    SayAfterMove(result);
+}
+
+void GameAnnouncer::ModeSelected(int mode) {
+    SayAfterMove(std::string(ModeName(mode)) + ", Press NEW GAME to begin");
+}
+
+void GameAnnouncer::MovesTakenBack(int count) {
+    SayAfterMove(count == 1 ? "1 move taken back" : std::to_string(count) + " moves taken back");
+}
+
+void GameAnnouncer::HintGiven(const std::string& text) {
+    SayAfterMove(text);
+}
+
+std::string GameAnnouncer::Summary() const {
+    std::string summary = Trimmed(controls_.panelInformation->Caption());
+    auto add = [&summary](const std::string& part) {
+        summary += summary.empty() ? part : ", " + part;
+    };
+    add("time left " + game_.PlayerName(1) + " " + Trimmed(controls_.panelTimeLeft1->Caption()) +
+        ", " + game_.PlayerName(2) + " " + Trimmed(controls_.panelTimeLeft2->Caption()));
+    add("#MOVES " + Trimmed(controls_.panelNumberOfMoves->Caption()));
+    const GameState& state = game_.State();
+    if (state.LastMoveCell != 0) {
+        const int owner =
+            game_.CurrentBoard().CellOwner[static_cast<std::size_t>(state.LastMoveCell)];
+        if (owner == OwnerPlayer1 || owner == OwnerPlayer2) {
+            add("last move " + Move(owner == OwnerPlayer1 ? 1 : 2, state.LastMoveCell));
+        }
+    }
+    return summary;
+}
+
+} // namespace qubrixel

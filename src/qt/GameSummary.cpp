@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "qt/GameSummary.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace qubrixel {
+namespace {
+
+class SummaryAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit SummaryAccessible(GameSummary* summary)
+        : QAccessibleWidget(summary, QAccessible::EditableText) {}
+
+    GameSummary* summary() const { return static_cast<GameSummary*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.focusable = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return summary()->Summary();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // One line, read whole.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = summary()->Summary();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = end < 0 ? static_cast<int>(all.size())
+                      : std::clamp(end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(summary()->Summary().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = std::max(offset, characterCount());
+        return {};
+    }
+};
+
+QAccessibleInterface* SummaryFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(GameSummary::staticMetaObject.className())) {
+        if (auto* summary = qobject_cast<GameSummary*>(object)) {
+            return new SummaryAccessible(summary);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameSummary::GameSummary(QWidget* parent, const QString& name, Text text)
+    : QWidget(parent), text_(std::move(text)) {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(SummaryFactory); });
+    setAccessibleName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+}
+
+// Keys go on to the window as if nothing had the focus: typing a cell is the window's rule.
+void GameSummary::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+void GameSummary::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+} // namespace qubrixel

@@ -1,0 +1,156 @@
+# SPDX-License-Identifier: MIT
+"""What a screen reader hears of a game, read from the real accessibility bus.
+
+Starts the program given as its first argument (in the current directory), plays a few
+moves by typed keys and checks the lines a screen reader is told, the summary that
+"Where Am I" reads and where the focus is. Prints one line per check; exits non-zero on
+the first failure."""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+lines = []  # the notifications shown, in order
+focused = []  # (role, name) of each object that took the focus
+
+
+def on_event(event):
+    try:
+        source = event.source
+        role = source.getRole()
+        if event.type.startswith("object:state-changed:showing"):
+            if event.detail1 and role == pyatspi.ROLE_NOTIFICATION:
+                lines.append(source.name)
+        elif event.type.startswith("object:state-changed:focused") and event.detail1:
+            focused.append((role, source.name))
+    except Exception:  # an object gone meanwhile
+        pass
+
+
+def fail(message):
+    print("FAIL: " + message)
+    with open("program.log") as log:
+        print("program output: " + log.read())
+    print("lines heard: %r" % lines)
+    print("focus went to: %r" % [name for _, name in focused])
+    sys.exit(1)
+
+
+def pump(seconds, until=lambda: False):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Qubrixel":
+            return app
+    return None
+
+
+def find(role, name):
+    app = program()
+    if app is None:
+        return None
+    return pyatspi.findDescendant(app, lambda o: o.getRole() == role and o.name == name)
+
+
+def press(name):
+    button = find(pyatspi.ROLE_PUSH_BUTTON, name)
+    if button is None:
+        fail("no button %r" % name)
+    button.queryAction().doAction(0)
+
+
+def hear(pattern, what):
+    """Waits for the next line matching pattern; returns it."""
+    start = len(lines)
+
+    def heard():
+        return any(re.fullmatch(pattern, line) for line in lines[start:])
+
+    # A fresh look at the lines said since the last wait: the line may have come already.
+    if not pump(30, heard):
+        fail("%s: no line matching %r" % (what, pattern))
+    line = next(line for line in lines[start:] if re.fullmatch(pattern, line))
+    print("heard: " + line)
+    return line
+
+
+def main():
+    pyatspi.Registry.registerEventListener(
+        on_event,
+        "object:state-changed:showing",
+        "object:state-changed:focused",
+        # A reader listens to these too; the program sends only what someone listens to.
+        "object:property-change:accessible-name",
+        "object:state-changed:enabled",
+    )
+    with open("program.log", "w") as log:
+        app = subprocess.Popen([sys.argv[1]], stdout=log, stderr=log)
+    try:
+        run(app)
+    finally:
+        if app.poll() is None:
+            app.terminate()
+            app.wait(10)
+    with open("program.log") as log:
+        errors = log.read()
+    if "ValueInterface" in errors:
+        fail("value events without a value: %s" % errors.strip())
+    print("PASS")
+
+
+def run(app):
+    if not pump(30, lambda: program() is not None):
+        fail("the program never appeared on the accessibility bus")
+    # A first run recreates the settings file and says so in a box.
+    if pump(10, lambda: find(pyatspi.ROLE_ALERT, "qubrixel") is not None):
+        box = find(pyatspi.ROLE_ALERT, "qubrixel")
+        ok = pyatspi.findDescendant(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        ok.queryAction().doAction(0)
+    hear(r"Human vs Computer, Press NEW GAME to begin", "mode switch")
+    # The window takes commands once its first-show steps are done: the title clock runs.
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^Qubrixel   "], capture_output=True, text=True, timeout=30)
+    window_id = window.stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], capture_output=True)
+
+    press("New Game")
+    hear(r"HUMAN's move", "first turn")
+    if not pump(10, lambda: (pyatspi.ROLE_TEXT, "Board") in focused):
+        fail("the board's summary did not take the focus")
+    subprocess.run(["xdotool", "type", "--delay", "150", "01"], check=True)
+    hear(r"HUMAN 01, COMPUTER's move", "typed move")
+    reply = hear(r"COMPUTER \d\d, HUMAN's move", "computer's reply")
+    subprocess.run(["xdotool", "type", "--delay", "150", "65"], check=True)
+    hear(r"Refused", "refused cell")
+
+    summary = find(pyatspi.ROLE_TEXT, "Board").queryText().getText(0, -1)
+    print("where am I: " + summary)
+    expected = (r"HUMAN's move, time left HUMAN \d:\d\d, COMPUTER \d:\d\d, #MOVES 2, "
+                r"last move " + reply.split(",")[0])
+    if not re.fullmatch(expected, summary):
+        fail("summary %r does not match %r" % (summary, expected))
+    board = focused.index((pyatspi.ROLE_TEXT, "Board"))
+    if any(name in ("Forfeit Game", "New Game") for _, name in focused[board:]):
+        fail("the focus reached the Start/Stop button during the game")
+
+    press("Forfeit Game")
+    hear(r"HUMAN forfeits game", "forfeit")
+    if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
+        fail("New Game did not get the focus at the end of the game")
+    print("focus after the game: New Game")
+
+
+main()

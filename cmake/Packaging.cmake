@@ -14,8 +14,19 @@ set(QUBRIXEL_MAINTAINER "Qubrixel developers <qubrixel@users.noreply.github.com>
     "The Debian package's maintainer field")
 
 set(QUBRIXEL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/qubrixel)
+# A game: where Debian puts games (the package's section says so).
+set(QUBRIXEL_BIN_DIR games)
 
-install(TARGETS qubrixel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS qubrixel RUNTIME DESTINATION ${QUBRIXEL_BIN_DIR})
+
+# The licence and the package's history, where Debian looks for them; the changelog is
+# compressed like the manual page, without a time stamp.
+set(QUBRIXEL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/qubrixel)
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/copyright.in
+    ${PROJECT_BINARY_DIR}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in
+    ${PROJECT_BINARY_DIR}/changelog.Debian @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${QUBRIXEL_DOC_DIR})
 
 # The help file and our own sounds, made by their own targets when those are part of the build.
 if(TARGET qubrixel_help)
@@ -26,8 +37,15 @@ if(TARGET qubrixel-sounds)
 endif()
 
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
-install(FILES ${desktop}/${QUBRIXEL_APP_ID}.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the program by its installed path: /usr/games is not on every
+# session's PATH. The prefix is known only when installing (--prefix, CPack's /usr).
+install(CODE "
+    set(QUBRIXEL_EXEC \"\${CMAKE_INSTALL_PREFIX}/${QUBRIXEL_BIN_DIR}/qubrixel\")
+    configure_file(\"${desktop}/${QUBRIXEL_APP_ID}.desktop.in\"
+        \"${PROJECT_BINARY_DIR}/install-desktop/${QUBRIXEL_APP_ID}.desktop\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+        TYPE FILE FILES \"${PROJECT_BINARY_DIR}/install-desktop/${QUBRIXEL_APP_ID}.desktop\")
+")
 configure_file(${desktop}/${QUBRIXEL_APP_ID}.metainfo.xml.in
     ${PROJECT_BINARY_DIR}/${QUBRIXEL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${QUBRIXEL_APP_ID}.metainfo.xml
@@ -43,8 +61,16 @@ if(QUBRIXEL_GZIP)
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     add_custom_target(qubrixel_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/qubrixel.6.gz)
     install(FILES ${PROJECT_BINARY_DIR}/qubrixel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.Debian.gz
+        COMMAND ${QUBRIXEL_GZIP} -9n -c ${PROJECT_BINARY_DIR}/changelog.Debian
+                > changelog.Debian.gz
+        DEPENDS ${PROJECT_BINARY_DIR}/changelog.Debian
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    add_custom_target(qubrixel_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${QUBRIXEL_DOC_DIR})
 else()
     install(FILES ${PROJECT_BINARY_DIR}/qubrixel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${PROJECT_BINARY_DIR}/changelog.Debian DESTINATION ${QUBRIXEL_DOC_DIR})
 endif()
 
 foreach(size 16 22 24 32 48 64 128 256)
@@ -56,7 +82,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/qubrixel.svg
 
 # The executable's way to its shared files, whatever the prefix.
 file(RELATIVE_PATH QUBRIXEL_SHARE_FROM_BIN
-    ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${QUBRIXEL_DATA_DIR})
+    ${CMAKE_INSTALL_PREFIX}/${QUBRIXEL_BIN_DIR} ${CMAKE_INSTALL_PREFIX}/${QUBRIXEL_DATA_DIR})
 target_compile_definitions(qubrixel PRIVATE QUBRIXEL_SHARE_FROM_BIN="${QUBRIXEL_SHARE_FROM_BIN}"
     QUBRIXEL_APP_ID="${QUBRIXEL_APP_ID}")
 

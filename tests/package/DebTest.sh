@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package with CPack from the build directory and reads it back with
-# dpkg-deb: its control fields and its file list.
+# Builds the Debian package with CPack from the build directory, reads it back with dpkg-deb
+# (its control fields and its file list) and has lintian check it, failing on its errors.
 # Usage: DebTest.sh <build directory> <version>
 # QUBRIXEL_HAS_HELP=1, QUBRIXEL_HAS_SOUNDS=1: the build makes the help file, the sounds.
 set -u
@@ -13,7 +13,7 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (scripts/install-deps)"
 done
 
@@ -42,7 +42,8 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 id=io.github.qubrixel.Qubrixel
-for file in /usr/bin/qubrixel /usr/share/applications/$id.desktop \
+for file in /usr/games/qubrixel /usr/share/applications/$id.desktop \
+    /usr/share/doc/qubrixel/copyright /usr/share/doc/qubrixel/changelog.Debian.gz \
     /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man6/qubrixel.6.gz \
     /usr/share/icons/hicolor/256x256/apps/qubrixel.png \
     /usr/share/icons/hicolor/16x16/apps/qubrixel.png \
@@ -57,5 +58,22 @@ if [ "${QUBRIXEL_HAS_SOUNDS:-0}" = 1 ]; then
 fi
 outside=$(grep -v -e '^/$' -e '^/usr/' "$work/files")
 [ -z "$outside" ] || fail "files outside /usr: $outside"
+grep -q '^/usr/bin/.' "$work/files" && fail "a program in /usr/bin: a game goes to /usr/games"
+
+# The packaged binary: stripped, hardened (read-only relocations bound now, PIE, fortified).
+dpkg-deb -x "$deb" "$work/tree"
+binary="$work/tree/usr/games/qubrixel"
+file -b "$binary" | grep -q 'not stripped' && fail "the packaged binary is not stripped"
+readelf -d "$binary" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the binary is not linked -z now"
+readelf -l "$binary" | grep -q GNU_RELRO || fail "the binary has no RELRO segment"
+readelf -h "$binary" | grep -q 'DYN (' || fail "the binary is not position-independent"
+readelf --dyn-syms -W "$binary" | grep -q '__[a-z_]*_chk@' || fail "no fortified calls in the binary"
+
+# Lintian, as Debian's archive would run it; its errors fail the test, the rest is shown.
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1
+lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.log"
+grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+[ "$lintian_status" -eq 0 ] || fail "lintian ended with status $lintian_status"
 echo "PASS: $(basename "$deb")"
 dpkg-deb -f "$deb"

@@ -26,7 +26,9 @@ root="$work/stage$prefix"
 
 id=io.github.qubrixel.Qubrixel
 expected=(
-    bin/qubrixel
+    games/qubrixel
+    share/doc/qubrixel/copyright
+    share/doc/qubrixel/changelog.Debian.gz
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/man/man6/qubrixel.6.gz
@@ -40,7 +42,8 @@ done
 for file in "${expected[@]}"; do
     [ -e "$root/$file" ] || fail "$file was not installed"
 done
-[ -x "$root/bin/qubrixel" ] || fail "bin/qubrixel is not executable"
+[ -x "$root/games/qubrixel" ] || fail "games/qubrixel is not executable"
+[ -e "$root/bin" ] && fail "something installed in bin/: $(ls "$root/bin")"
 for size in 16 22 24 32 48 64 128 256; do
     actual=$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/qubrixel.png")
     [ "$actual" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $actual"
@@ -51,6 +54,9 @@ desktop-file-validate "$root/share/applications/$id.desktop" >"$work/desktop.log
 [ -s "$work/desktop.log" ] && fail "desktop-file-validate warns: $(cat "$work/desktop.log")"
 grep -qx 'Categories=Game;BoardGame;' "$root/share/applications/$id.desktop" ||
     fail "the menu entry is not in Game;BoardGame;"
+# It starts the program by its installed path, whatever the session's PATH.
+grep -qx "Exec=$prefix/games/qubrixel" "$root/share/applications/$id.desktop" ||
+    fail "the menu entry's $(grep '^Exec=' "$root/share/applications/$id.desktop")"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" \
     >"$work/appstream.log" 2>&1 || fail "appstreamcli validate: $(cat "$work/appstream.log")"
 grep -q '@' "$root/share/metainfo/$id.metainfo.xml" && fail "an unfilled @VARIABLE@ in the metadata"

@@ -23,7 +23,7 @@ chmod 755 "$work"
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$work/install.log")"
-program="$work/stage/usr/bin/qubrixel"
+program="$work/stage/usr/games/qubrixel"
 chmod -R a+rX "$work/stage"
 mkdir -p "$work/home" "$work/runtime"
 chown "$user:$user" "$work/home" "$work/runtime"
@@ -45,7 +45,7 @@ wait_for 100 find_box || fail "no 'has been recreated' message box: $(cat "$work
 ini="$work/home/.config/qubrixel/qubrixel.INI"
 [ -f "$ini" ] || fail "no settings file in the user's configuration directory"
 [ "$(stat -c %u "$ini")" -eq "$user" ] || fail "the settings file does not belong to the user"
-[ -e "$work/stage/usr/bin/qubrixel.INI" ] && fail "a settings file beside the installed program"
+[ -e "$work/stage/usr/games/qubrixel.INI" ] && fail "a settings file beside the installed program"
 grep -q '^\[HUMAN_VS_COMP\]' "$ini" || fail "the settings file lacks its sections"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key --clearmodifiers Return

@@ -106,10 +106,6 @@ void MainGame::RefuseChosenCell() {
     impl_->context.listeners.EntryRefused();
 }
 
-std::string MainGame::PlayerName(int player) const {
-    return impl_->context.PlayerName(player);
-}
-
 void MainGame::btnStartStopClick() {
     if (impl_->Ignored()) {
         return;

@@ -85,8 +85,6 @@ public:
     // A cell chosen by a key on another view of the board that the board would not take:
     // the error beep, as for a refused typed cell.
     void RefuseChosenCell();
-    // The selected mode's name of player 1 or 2.
-    std::string PlayerName(int player) const;
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qubrixel {
@@ -27,7 +28,8 @@ constexpr double SpreadStep = 0.1;  // per key and per slider step
 constexpr int SpreadSteps = 20;     // the slider's range: MinSpread .. MaxSpread
 constexpr int DefaultWidth = 480;
 constexpr int DefaultHeight = 520;
-constexpr int Gap = 8; // between the main window and this one
+constexpr int NarrowestBeside = 180; // narrower than this beside the board is of no use
+constexpr int Gap = 8;               // between the main window and this one
 
 } // namespace
 
@@ -210,15 +212,19 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent) : QWidget(parent, Qt::Window
     chkShowThreats->setFocusPolicy(Qt::NoFocus);
     lblSpread->setBuddy(trackSpread);
 
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(lblSpread);
-    controls->addWidget(trackSpread, 1);
-    controls->addWidget(chkShowThreats);
-    controls->addWidget(lblCell);
+    // Two rows, so that the window fits narrow room beside the board.
+    auto* spread = new QHBoxLayout;
+    spread->addWidget(lblSpread);
+    spread->addWidget(trackSpread, 1);
+    auto* threats = new QHBoxLayout;
+    threats->addWidget(chkShowThreats);
+    threats->addStretch(1);
+    threats->addWidget(lblCell);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(imageCube, 1);
-    layout->addLayout(controls);
+    layout->addLayout(spread);
+    layout->addLayout(threats);
     setFocusProxy(imageCube);
 
     connect(trackSpread, &QSlider::valueChanged, this, [this](int value) {
@@ -247,16 +253,7 @@ void TfrmCube::ShowBeside(const QWidget* mainWindow) {
         placed_ = true;
         resize(DefaultWidth, DefaultHeight);
         if (mainWindow != nullptr) {
-            const QRect main = mainWindow->frameGeometry();
-            const QScreen* screen = mainWindow->screen();
-            const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-            // To the right of the board if it fits, else to its left; never over it.
-            QPoint at(main.right() + 1 + Gap, main.top());
-            if (!area.isEmpty() && at.x() + DefaultWidth > area.right() + 1 &&
-                main.left() - Gap - DefaultWidth >= area.left()) {
-                at.setX(main.left() - Gap - DefaultWidth);
-            }
-            move(at);
+            PlaceBeside(mainWindow->frameGeometry(), mainWindow->screen());
         }
     }
     ReadGame();
@@ -264,6 +261,30 @@ void TfrmCube::ShowBeside(const QWidget* mainWindow) {
     raise();
     activateWindow();
     imageCube->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmCube::PlaceBeside(const QRect& main, const QScreen* screen) {
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (area.isEmpty()) {
+        move(main.right() + 1 + Gap, main.top());
+        return;
+    }
+    // To the right of the board, or to its left when there is more room there, narrowed to
+    // the room; only a screen with no room beside the board at all puts it over the board.
+    const int right = area.right() - main.right() - Gap;
+    const int left = main.left() - area.left() - Gap;
+    const bool toRight = right >= DefaultWidth || right >= left;
+    const int room = toRight ? right : left;
+    const int width = room >= NarrowestBeside ? std::min(room, DefaultWidth) : DefaultWidth;
+    const int height = std::min(DefaultHeight, area.height());
+    int x = toRight ? main.right() + 1 + Gap : main.left() - Gap - width;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
+    const int y =
+        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
+    // The frame around the client area, once the window system has given it one.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(width - frame.width(), height - frame.height());
+    move(x, y);
 }
 
 void TfrmCube::AddKeyCommand(const QKeySequence& key, std::function<void()> command) {

@@ -14,6 +14,8 @@
 class QCheckBox;
 class QKeySequence;
 class QLabel;
+class QRect;
+class QScreen;
 class QSlider;
 
 namespace qubrixel {
@@ -103,6 +105,7 @@ public:
     std::string CellSpokenName(int cell) const;
 
 private:
+    void PlaceBeside(const QRect& main, const QScreen* screen);
     void ReadGame();
     void ClickCell(int cell);
     void KeyCell(int cell);

@@ -15,8 +15,9 @@ constexpr double Pi = 3.14159265358979323846;
 // The eye's distance from the cube's centre, in cell spacings: near enough for a clear
 // perspective, far enough that the widest spread stays in front of it.
 constexpr double EyeDistance = 14.0;
-// How much of the window's smaller side the unzoomed cube's widest extent takes.
-constexpr double FillFactor = 0.5;
+// How many cell spacings the window's smaller side holds at the cube's centre, unzoomed: the
+// cube turned any way at the usual spread fits with a margin.
+constexpr double SpacingsAcross = 9.0;
 
 double Radians(double degrees) {
     return degrees * Pi / 180.0;
@@ -46,11 +47,8 @@ CubeProjection::CubeProjection(const CubeView& view, double width, double height
     cosYaw_ = std::cos(Radians(view.yaw));
     sinPitch_ = std::sin(Radians(view.pitch));
     cosPitch_ = std::cos(Radians(view.pitch));
-    // The cube's half extent at the widest spread, so that the picture's scale does not
-    // change as the planes are pulled apart.
-    const double halfExtent = 1.5 * CubeView::MaxSpread + CellRadius;
-    focal_ = view.zoom * FillFactor * std::min(width, height) * (EyeDistance - halfExtent) /
-             (2 * halfExtent);
+    // Independent of the spread, so that pulling the planes apart moves them, not the scale.
+    focal_ = view.zoom * std::min(width, height) / SpacingsAcross * EyeDistance;
     for (int cell = 1; cell <= CellCount; ++cell) {
         double x, y, z;
         CellSpace(cell, x, y, z);

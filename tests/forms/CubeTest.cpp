@@ -6,6 +6,7 @@
 #include "forms/FormWindows.h"
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
+#include "forms/Winpatrn.h"
 #include "game/MainGame.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -264,6 +266,29 @@ TEST(Cube, HoverShowsTheCellAndAWonLineAndThreatsAreInTheScene) {
     const bool lit = cube.imageCube->Scene.raised[1];
     rig.pump.RunUntil([] { return false; }, 0.6);
     EXPECT_NE(cube.imageCube->Scene.raised[1], lit);
+}
+
+TEST(Cube, ThePatternsViewersLineShowsInTheCubeAsOnTheBoard) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* viewer = qobject_cast<TfrmWinningPatterns*>(QApplication::activeModalWidget());
+        ASSERT_NE(viewer, nullptr);
+        viewer->scrollbarWinningPatterns->setValue(17); // line 2: cells 1, 5, 9, 13
+        seen = cube.imageCube->Scene.owner[5] == OwnerPattern &&
+               cube.imageCube->Scene.color[5] == Colors::Green;
+        viewer->bitbtnOK->click();
+    });
+    rig.form->Widget<QAction>("menuWinningPatterns")->trigger();
+    EXPECT_TRUE(seen);
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const bool inLine = cell == 1 || cell == 5 || cell == 9 || cell == 13;
+        EXPECT_EQ(cube.imageCube->Scene.owner[static_cast<std::size_t>(cell)] == OwnerPattern,
+                  inLine)
+            << cell;
+    }
+    EXPECT_TRUE(cube.isVisible()) << "the cube stays open beside the modal viewer";
 }
 
 } // namespace

@@ -108,8 +108,10 @@ planes of sixteen squares; whoever first owns one of the cube's 76 straight
 lines wins. Human vs Human, Human vs Computer with a computer opponent of
 fifteen skill levels, and an endless Computer vs Computer demonstration, each
 with its own clocks, colours, names, sounds and score.")
-# The libraries come from the binary itself; the sound font plays the MIDI sounds and the
-# window needs Qt's platform plugins, neither of which the binary links.
+# The libraries come from the binary itself; the sound font plays the MIDI sounds, the
+# window needs Qt's platform plugins and the sounds SDL and its mixer, loaded at run time:
+# none of these the binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "timgm6mb-soundfont, qt6-qpa-plugins, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
 include(CPack)

@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});
     windows.Attach(form1.Game());
     form1.show();
+    // The audio stack loads beside the window, not before it; the introduction's sound, a
+    // second after the first showing, finds it loaded.
+    audio.Preload();
     const int result = pump.Exec();
     windows.Detach();
     return result;

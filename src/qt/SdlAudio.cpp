@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/SdlAudio.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "qt/SdlLibrary.h"
 
 #include <cstdlib>
 
@@ -31,41 +29,62 @@ std::string InstalledSoundFont() {
     return {};
 }
 
+void SdlAudio::Preload() {
+    if (!preload_.joinable() && api_ == nullptr) {
+        preload_ = std::thread([] {
+            std::string ignored; // Open reports it
+            LoadSdl(ignored);
+        });
+    }
+}
+
 bool SdlAudio::Open(std::string& error) {
     if (open_) {
         return true;
     }
-    SDL_SetMainReady();
-    // SDL would turn SIGINT and SIGTERM into quit events that nobody here reads, and the
-    // program could no longer be ended by a signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
+    if (preload_.joinable()) {
+        preload_.join();
+    }
+    api_ = LoadSdl(error);
+    if (api_ == nullptr) {
         return false;
     }
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, ChunkSize) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SdlApi& sdl = *api_;
+    sdl.SDL_SetMainReady();
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody here reads, and the
+    // program could no longer be ended by a signal.
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = sdl.SDL_GetError();
+        return false;
+    }
+    if (sdl.Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, ChunkSize) != 0) {
+        error = sdl.Mix_GetError();
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // A sound font named by the user's SDL_SOUNDFONTS wins over the installed one.
     if (std::getenv("SDL_SOUNDFONTS") == nullptr) {
         const std::string font = InstalledSoundFont();
         if (!font.empty()) {
-            Mix_SetSoundFonts(font.c_str());
+            sdl.Mix_SetSoundFonts(font.c_str());
         }
     }
-    Mix_ReserveChannels(BeepChannel + 1);
+    sdl.Mix_ReserveChannels(BeepChannel + 1);
     open_ = true;
     return true;
 }
 
 SdlAudio::~SdlAudio() {
+    if (preload_.joinable()) {
+        preload_.join();
+    }
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const SdlApi& sdl = *api_;
+        sdl.Mix_HaltChannel(-1);
+        sdl.Mix_HaltMusic();
+        sdl.Mix_CloseAudio();
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 

@@ -3,9 +3,7 @@
 
 #include "qt/SdlAudio.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "qt/SdlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +26,9 @@ constexpr double Volume = 0.16;
 
 SdlBeep::~SdlBeep() {
     if (chunk_ != nullptr) {
-        Mix_HaltChannel(SdlAudio::BeepChannel);
-        Mix_FreeChunk(chunk_);
+        const SdlApi& sdl = audio_.Api();
+        sdl.Mix_HaltChannel(SdlAudio::BeepChannel);
+        sdl.Mix_FreeChunk(chunk_);
     }
 }
 
@@ -38,14 +37,15 @@ void SdlBeep::Play() {
     if (!audio_.Open(ignored) || (chunk_ == nullptr && !MakeTone())) {
         return;
     }
-    Mix_PlayChannel(SdlAudio::BeepChannel, chunk_, 0);
+    audio_.Api().Mix_PlayChannel(SdlAudio::BeepChannel, chunk_, 0);
 }
 
 bool SdlBeep::MakeTone() {
+    const SdlApi& sdl = audio_.Api();
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+    if (sdl.Mix_QuerySpec(&frequency, &format, &channels) == 0) {
         return false;
     }
     // Mono 16-bit at the device's rate, then converted to whatever the device takes.
@@ -58,8 +58,8 @@ bool SdlBeep::MakeTone() {
             32767.0 * Volume * edge * std::sin(2.0 * std::numbers::pi * ToneHz * t));
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format, static_cast<Uint8>(channels),
-                          frequency) < 0) {
+    if (sdl.SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format,
+                              static_cast<Uint8>(channels), frequency) < 0) {
         return false;
     }
     const int bytes = frames * static_cast<int>(sizeof(Sint16));
@@ -67,11 +67,11 @@ bool SdlBeep::MakeTone() {
     std::memcpy(samples_.data(), tone.data(), static_cast<std::size_t>(bytes));
     cvt.buf = samples_.data();
     cvt.len = bytes;
-    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+    if (cvt.needed != 0 && sdl.SDL_ConvertAudio(&cvt) != 0) {
         return false;
     }
     samples_.resize(static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : bytes));
-    chunk_ = Mix_QuickLoad_RAW(samples_.data(), static_cast<Uint32>(samples_.size()));
+    chunk_ = sdl.Mix_QuickLoad_RAW(samples_.data(), static_cast<Uint32>(samples_.size()));
     return chunk_ != nullptr;
 }
 

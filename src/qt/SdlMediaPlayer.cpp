@@ -8,9 +8,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "qt/SdlLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -156,6 +154,7 @@ bool SdlMediaPlayer::Open(const std::string& path, std::string& error) {
         error = std::strerror(errno);
         return false;
     }
+    const SdlApi& sdl = audio_.Api();
     const Mix_MusicType type = TypeByExtension(path);
     const std::optional<double> midiSeconds = type == MUS_WAV ? std::nullopt : MidiSeconds(fd);
     std::FILE* file = ::fdopen(fd, "rb");
@@ -164,18 +163,18 @@ bool SdlMediaPlayer::Open(const std::string& path, std::string& error) {
         ::close(fd);
         return false;
     }
-    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    SDL_RWops* stream = sdl.SDL_RWFromFP(file, SDL_TRUE);
     if (stream == nullptr) {
-        error = SDL_GetError();
+        error = sdl.SDL_GetError();
         std::fclose(file);
         return false;
     }
-    music_ = Mix_LoadMUSType_RW(stream, type, 1);
+    music_ = sdl.Mix_LoadMUSType_RW(stream, type, 1);
     if (music_ == nullptr) {
-        error = Mix_GetError();
+        error = sdl.Mix_GetError();
         return false;
     }
-    midiSeconds_ = Mix_GetMusicType(music_) == MUS_MID ? midiSeconds : std::nullopt;
+    midiSeconds_ = sdl.Mix_GetMusicType(music_) == MUS_MID ? midiSeconds : std::nullopt;
     return true;
 }
 
@@ -183,10 +182,11 @@ void SdlMediaPlayer::Play() {
     if (music_ == nullptr) {
         return;
     }
+    const SdlApi& sdl = audio_.Api();
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    sdl.Mix_QuerySpec(&frequency, &format, &channels);
     watch.watching = false;
     watch.ended = false;
     watch.play = ++play_;
@@ -199,24 +199,25 @@ void SdlMediaPlayer::Play() {
     watch.bytesPerFrame = std::max(1, channels * SDL_AUDIO_BITSIZE(format) / 8);
     watch.sixteenBit = format == AUDIO_S16SYS;
     playing = this;
-    Mix_HookMusicFinished(MusicFinished);
-    Mix_SetPostMix(AfterMix, nullptr);
+    sdl.Mix_HookMusicFinished(MusicFinished);
+    sdl.Mix_SetPostMix(AfterMix, nullptr);
     watch.watching = true;
-    if (Mix_PlayMusic(music_, 1) != 0) {
+    if (sdl.Mix_PlayMusic(music_, 1) != 0) {
         watch.watching = false;
     }
 }
 
 bool SdlMediaPlayer::Stopped() {
-    return music_ == nullptr || watch.ended || Mix_PlayingMusic() == 0;
+    return music_ == nullptr || watch.ended || audio_.Api().Mix_PlayingMusic() == 0;
 }
 
 void SdlMediaPlayer::Close() {
     if (music_ != nullptr) {
+        const SdlApi& sdl = audio_.Api();
         // A halt is no end of the file's own.
         watch.watching = false;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        sdl.Mix_HaltMusic();
+        sdl.Mix_FreeMusic(music_);
         music_ = nullptr;
     }
     midiSeconds_.reset();

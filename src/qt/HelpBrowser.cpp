@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <cerrno>
 
@@ -95,9 +96,23 @@ std::optional<QByteArray> HelpBrowser::ReadHelpFile(const QUrl& url) const {
     return ReadRegularFile(path, MaxFileBytes);
 }
 
-QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name) {
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    const std::optional<QByteArray> bytes = ReadHelpFile(name);
+    if (type == QTextDocument::ImageResource) {
+        // Always an image: given none, or bytes that are none, the text layout loads the name
+        // itself, from the working directory, where it may be a pipe.
+        QImage image;
+        if (bytes) {
+            image.loadFromData(*bytes);
+        }
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        return image;
+    }
     // An empty answer rather than none: given none, the document would open the file itself.
-    return ReadHelpFile(name).value_or(QByteArray());
+    return bytes.value_or(QByteArray());
 }
 
 } // namespace qubrixel

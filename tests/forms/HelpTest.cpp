@@ -6,10 +6,12 @@
 #include "support/PipeReaderWatch.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -195,19 +197,27 @@ TEST(HelpWindowSearch, BesideTheProgramFirstThenTheInstalledFilesElseNamedBeside
 TEST(HostileHelpFile, NeitherStopsTheWindowNorShowsWhatIsNotTheHelps) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* pipe : {"pipe.htm", "pipe.css"}) {
+    for (const char* pipe : {"pipe.htm", "pipe.css", "pipe.png"}) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QLatin1String(pipe))).constData(), 0600),
                   0);
     }
     Write(dir.filePath(QStringLiteral("qubrixel.HLP")),
           "<html><head><link rel=\"stylesheet\" href=\"pipe.css\"></head><body>"
-          "<h1>Contents</h1><p><img src=\"pipe.htm\"><img src=\"/dev/zero\"></p>"
+          "<h1>Contents</h1><p><img src=\"pipe.htm\"><img src=\"pipe.png\"><img "
+          "src=\"/dev/zero\"></p>"
           "<p><a href=\"pipe.htm\">Piped</a> <a href=\"file:///etc/passwd\">Accounts</a> "
           "<a href=\"/dev/zero\">Zeros</a></p></body></html>");
     // The watches hold a pipe that was opened long enough to stop the timer visibly.
     const auto hold = std::chrono::milliseconds(1500);
     PipeReaderWatch page(dir.filePath(QStringLiteral("pipe.htm")).toStdString(), hold);
     PipeReaderWatch style(dir.filePath(QStringLiteral("pipe.css")).toStdString(), hold);
+    PipeReaderWatch image(dir.filePath(QStringLiteral("pipe.png")).toStdString(), hold);
+
+    // Run from the help's directory, as a copy beside its help file is: Qt's own fallbacks
+    // would find the pipes there by their bare names.
+    const QString home = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(home); });
 
     QElapsedTimer clock;
     clock.start();
@@ -249,7 +259,7 @@ TEST(HostileHelpFile, NeitherStopsTheWindowNorShowsWhatIsNotTheHelps) {
         EXPECT_EQ(help.browser->source().toLocalFile(), help.HelpFilePath());
     }
     QTest::qWait(100);
-    EXPECT_EQ(page.Readers() + style.Readers(), 0) << "a named pipe was opened";
+    EXPECT_EQ(page.Readers() + style.Readers() + image.Readers(), 0) << "a named pipe was opened";
     EXPECT_LT(longestGap, 500) << "the timer stood still";
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -83,11 +84,14 @@ TEST_F(HelpBrowserFiles, ReadsOnlyTheHelpsOwnRegularFilesWithinTheBound) {
         EXPECT_EQ(browser.InHelp(url), c.inHelp);
         const std::optional<QByteArray> read = browser.ReadHelpFile(url);
         EXPECT_EQ(read ? read->size() : -1, c.bytes);
-        // What the page asks for (images, stylesheets) gets the same, an empty answer when
-        // refused, so the document does not go and open the file itself.
-        const QVariant loaded = browser.loadResource(QTextDocument::ImageResource, url);
-        EXPECT_FALSE(loaded.isNull());
-        EXPECT_EQ(loaded.toByteArray().size(), std::max<qint64>(c.bytes, 0));
+        // What the page asks for gets the same, an empty answer when refused, so the
+        // document does not go and open the file itself; an image is always one.
+        const QVariant sheet = browser.loadResource(QTextDocument::StyleSheetResource, url);
+        EXPECT_FALSE(sheet.isNull());
+        EXPECT_EQ(sheet.toByteArray().size(), std::max<qint64>(c.bytes, 0));
+        const QVariant image = browser.loadResource(QTextDocument::ImageResource, url);
+        ASSERT_EQ(image.userType(), QMetaType::QImage);
+        EXPECT_FALSE(image.value<QImage>().isNull());
     }
     EXPECT_EQ(watch.Readers(), 0) << "the named pipe was opened";
 }

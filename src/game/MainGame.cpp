@@ -6,15 +6,19 @@
 #include "game/GameContext.h"
 #include "game/GameFlow.h"
 #include "game/GameTimer.h"
+#include "game/Hint.h"
 #include "game/ModeSwitch.h"
+#include "game/MoveRecord.h"
 #include "game/OtherWindows.h"
 #include "game/ProgramLifetime.h"
 #include "game/ScreenSaver.h"
+#include "game/TakeBack.h"
 #include "game/WinningPatterns.h"
 #include "platform/Random.h"
 #include "setup/ProgramFiles.h"
 #include "sound/SoundEvents.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qubrixel {
@@ -24,9 +28,20 @@ struct MainGame::Impl {
         : context(controls, services), display(context), computer(context),
           flow(context, display, computer), timer(context, display, flow), modes(context, display),
           lifetime(context, modes), saver(context.state, services.random),
-          patterns(display, context.board) {
+          patterns(display, context.board), record([this] { return RecordHeader(); }),
+          hints(context), takeBack(context, display, flow, record) {
         computer.SetChooser(RealMoveChooser(services.random));
+        // Before any window's listener: the record and the hint are up to date when the
+        // windows hear of a step.
+        context.listeners.Add(record);
+        context.listeners.Add(hints);
     }
+    ~Impl() {
+        context.listeners.Remove(hints);
+        context.listeners.Remove(record);
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     GameContext context;
     BoardDisplay display;
     ComputerTurn computer;
@@ -36,6 +51,20 @@ struct MainGame::Impl {
     ProgramLifetime lifetime;
     ScreenSaver saver;
     WinningPatterns patterns;
+    MoveRecord record;
+    Hints hints;
+    TakeBack takeBack;
+
+    SavedGame RecordHeader() {
+        SavedGame game;
+        game.mode = context.state.CurrentMode;
+        for (const std::size_t p : {1U, 2U}) {
+            game.names[p] = context.PlayerName(static_cast<int>(p));
+            game.levels[p] = context.Mode().SkillLevel[p];
+        }
+        game.firstPlayer = context.state.CurrentPlayer;
+        return game;
+    }
 
     // The window's commands wait until the first-show steps are done.
     bool Ignored() const { return context.state.FirstShowRunning; }
@@ -254,6 +283,63 @@ void MainGame::TimerTick() {
 
 void MainGame::SetMoveChooser(MoveChooser chooser) {
     impl_->computer.SetChooser(std::move(chooser));
+}
+
+MoveRecord& MainGame::Record() {
+    return impl_->record;
+}
+
+bool MainGame::CanTakeBack() {
+    return impl_->takeBack.Available();
+}
+
+void MainGame::TakeBackMoves() {
+    if (impl_->Ignored()) {
+        return;
+    }
+    impl_->takeBack.Run();
+}
+
+bool MainGame::CanGiveHint() {
+    return impl_->hints.Available();
+}
+
+void MainGame::GiveHint() {
+    if (impl_->Ignored()) {
+        return;
+    }
+    impl_->hints.Request();
+}
+
+int MainGame::HintCell() const {
+    return impl_->hints.Cell();
+}
+
+bool MainGame::BetweenGames() const {
+    const GameState& s = impl_->context.state;
+    return !s.GameInProgress && !s.DemoInProgress && !s.FirstShowRunning;
+}
+
+bool MainGame::ShowRecordedPosition(std::size_t moves) {
+    if (!BetweenGames()) {
+        return false;
+    }
+    GameContext& g = impl_->context;
+    const SavedGame& game = impl_->record.Game();
+    moves = std::min(moves, game.moves.size());
+    Board position;
+    for (std::size_t i = 0; i < moves; ++i) {
+        position.Place(game.moves[i], game.PlayerOf(i));
+    }
+    // Painted as the patterns viewer paints; the sums follow, so the board stays whole.
+    g.state.LastMoveCell = 0;
+    g.state.WonLine = 0;
+    impl_->display.DisableBoardInput();
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        impl_->display.SetSquare(cell, position.CellOwner[static_cast<std::size_t>(cell)]);
+    }
+    g.board.LineSum = position.LineSum;
+    return true;
 }
 
 ScreenSaver& MainGame::ScreenSaverRules() {

@@ -20,6 +20,7 @@ namespace qubrixel {
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
 class GameListener;
+class MoveRecord;
 class ScreenSaver;
 class WinningPatterns;
 
@@ -85,6 +86,21 @@ public:
     // A cell chosen by a key on another view of the board that the board would not take:
     // the error beep, as for a refused typed cell.
     void RefuseChosenCell();
+
+    // The move record window's game and commands. Take back and hint beep where they are
+    // not available (no human's turn, nothing to take back).
+    MoveRecord& Record();
+    bool CanTakeBack();
+    void TakeBackMoves();
+    bool CanGiveHint();
+    void GiveHint();
+    // The cell of the hint shown, 0 when there is none.
+    int HintCell() const;
+    // No game or demonstration runs: saved games can be opened and replayed.
+    bool BetweenGames() const;
+    // Between games, the board shows the record's game after its first moves (through
+    // SetSquare, input off); false during a game.
+    bool ShowRecordedPosition(std::size_t moves);
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

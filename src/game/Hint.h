@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "board/Board.h"
+#include "game/GameListener.h"
+#include "platform/Random.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace qubrixel {
+
+struct GameContext;
+class Timer;
+
+struct HintChoice {
+    int cell = 0;
+    // The deciding tactic in a player's words: "blocks a line of three".
+    std::string reason;
+};
+
+// The cell the level-15 computer would choose for player, drawn from random (never the
+// program's own generator: a hint must not change what the computer, the sound lists or the
+// saver draw). When cancel becomes true the result is meaningless.
+HintChoice ChooseHint(const Board& board, int player, Random& random,
+                      const std::atomic<bool>* cancel = nullptr);
+
+// A tactic's trace text ("I will block you", "*** I win in 3") in a player's words.
+std::string HintReason(const std::string& tacticText);
+
+// "Hint for PLAYER #1: 22, blocks a line of three".
+std::string HintText(const std::string& name, const HintChoice& choice);
+
+// Hints during a human's turn, chosen on a worker so the window stays live, delivered to the
+// listeners as HintGiven; dropped when a move or a take-back is made or the game ends.
+class Hints : public GameListener {
+public:
+    explicit Hints(GameContext& context);
+    ~Hints() override;
+    Hints(const Hints&) = delete;
+    Hints& operator=(const Hints&) = delete;
+
+    bool Available();
+    // Beeps where no hint can be given; a hint already on its way is not asked twice.
+    void Request();
+    // The cell of the hint shown, 0 when there is none.
+    int Cell() const { return cell_; }
+    bool Computing() const { return worker_.joinable(); }
+
+    void GameBegun() override { Drop(); }
+    void MoveMade(int, int) override { Drop(); }
+    void GameEnded(const std::string&) override { Drop(); }
+    void MovesTakenBack(int) override { Drop(); }
+
+private:
+    void Drop();
+    void Deliver();
+
+    GameContext& g_;
+    Random random_;
+    std::unique_ptr<Timer> poll_;
+    std::thread worker_;
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> done_{false};
+    HintChoice result_;
+    int player_ = 0;
+    int cell_ = 0;
+};
+
+} // namespace qubrixel

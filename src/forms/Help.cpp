@@ -101,7 +101,9 @@ void THelpWindow::ShowContents(const std::string& helpFileName) {
         }
     }
     helpFilePath_ = QString::fromStdString(path);
-    const QFileInfo file(helpFilePath_);
+    // A help file reached through a symbolic link is read where it lies, with its own files.
+    const QString real = QFileInfo(helpFilePath_).canonicalFilePath();
+    const QFileInfo file(real.isEmpty() ? helpFilePath_ : real);
     const QUrl contents = QUrl::fromLocalFile(file.absoluteFilePath());
     browser->SetHelpDirectory(file.absolutePath());
     missing_ = !browser->ReadHelpFile(contents);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -153,6 +154,18 @@ TEST_F(HelpWindow, AFailedSearchKeepsTheReadersPlace) {
     }
 }
 
+TEST_F(HelpWindow, AHelpFileReachedThroughALinkShowsTheFilesBesideWhereItLies) {
+    QTemporaryDir program;
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("qubrixel.HLP")),
+                            program.filePath(QStringLiteral("qubrixel.HLP"))));
+    THelpWindow linked({program.path().toStdString() + "/"});
+    linked.ShowContents("qubrixel.HLP");
+    EXPECT_FALSE(linked.Missing());
+    EXPECT_TRUE(linked.browser->toPlainText().startsWith(QStringLiteral("Contents")));
+    Q_EMIT linked.browser->anchorClicked(QUrl(QStringLiteral("rules.html")));
+    EXPECT_TRUE(linked.browser->toPlainText().startsWith(QStringLiteral("Rules")));
+}
+
 TEST_F(HelpWindow, AMissingFileIsToldInTheWindow) {
     help.ShowContents("nothere.HLP");
     EXPECT_TRUE(help.isVisible());
@@ -256,7 +269,8 @@ TEST(HostileHelpFile, NeitherStopsTheWindowNorShowsWhatIsNotTheHelps) {
         QTest::qWait(50);
         EXPECT_EQ(help.lblSearchResult->text().toStdString(), link.said.toStdString());
         EXPECT_TRUE(help.browser->toPlainText().startsWith(QStringLiteral("Contents")));
-        EXPECT_EQ(help.browser->source().toLocalFile(), help.HelpFilePath());
+        EXPECT_EQ(QFileInfo(help.browser->source().toLocalFile()).canonicalFilePath(),
+                  QFileInfo(help.HelpFilePath()).canonicalFilePath());
     }
     QTest::qWait(100);
     EXPECT_EQ(page.Readers() + style.Readers() + image.Readers(), 0) << "a named pipe was opened";

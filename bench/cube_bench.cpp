@@ -80,6 +80,21 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The floor under any frame: filling the same image once. On a shared machine the absolute
+// times move with the load; the ratio of a frame to this, in one run, moves far less.
+void Clear(benchmark::State& state) {
+    const int ratio = static_cast<int>(state.range(0));
+    QImage image(800 * ratio, 800 * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 800, 800, QColor(250, 250, 246));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(Clear)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;

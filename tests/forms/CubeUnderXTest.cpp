@@ -165,6 +165,27 @@ TEST_F(CubeUnderX, TheKeyboardCursorPlaysThroughTheWindowsFocus) {
     EXPECT_TRUE(ShowsItsSquare(6, empty));
 }
 
+TEST_F(CubeUnderX, TheScreenSaverCoversTheCubeAndTurningItIsNoActivity) {
+    rig->settings.Parameters.ScreenDelay = 1;
+    const double lastActivity = rig->form->Game().State().LastActivityTime;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(cube->windowHandle(), Qt::Key_Right);
+    }
+    EXPECT_DOUBLE_EQ(rig->form->Game().State().LastActivityTime, lastActivity);
+    ASSERT_TRUE(
+        rig->pump.RunUntil([&] { return rig->form->Game().State().ScreenSaverShowing; }, 90));
+    Settle();
+    const QImage shot = Screen();
+    int black = 0;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            black += shot.pixelColor(x, y) == Qt::black;
+        }
+    }
+    const int samples = ((shot.height() + 3) / 4) * ((shot.width() + 3) / 4);
+    EXPECT_GT(black, samples * 95 / 100) << "the saver's black over the cube's picture";
+}
+
 TEST_F(CubeUnderX, ThePictureIsPaintedAtTheScreensResolution) {
     const QImage shot = Screen();
     const qreal ratio = cube->devicePixelRatioF();

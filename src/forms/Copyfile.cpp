@@ -23,6 +23,8 @@ TfrmCopyFile::TfrmCopyFile(TimeBase& time, WritableFileSystem& files, MessageBox
     editSource = MakeDialogEdit(this, "editSource", 8, 32, 345, 21, true);
     Label2 = MakeDialogLabel(this, "Label2", 8, 68, "to");
     editDestination = MakeDialogEdit(this, "editDestination", 8, 88, 345, 21, true);
+    editSource->setAccessibleName(QStringLiteral("Copying file from"));
+    editDestination->setAccessibleName(QStringLiteral("Copying file to"));
 }
 
 CopyOutcome TfrmCopyFile::Copy_File(const std::string& source, const std::string& destination) {

@@ -25,6 +25,11 @@ TfrmCopyGame::TfrmCopyGame(const MaintenanceServices& services, QWidget* parent)
     editPath = MakeDialogEdit(this, "editPath", 8, 108, 277, 21, true);
     Label3 = MakeDialogLabel(this, "Label3", 8, 152, "will be copied to floppy:");
     editFloppy = MakeDialogEdit(this, "editFloppy", 168, 148, 73, 21, false);
+    // The labels stand apart from the fields: each field says what it holds.
+    editFileName1->setAccessibleName(QStringLiteral("Program file"));
+    editFileName2->setAccessibleName(QStringLiteral("Help file"));
+    editPath->setAccessibleName(QStringLiteral("Source directory"));
+    editFloppy->setAccessibleName(QStringLiteral("Destination"));
     editFloppy->setText(QString::fromStdString(DefaultFloppyText(services.drives)));
 
     BitBtnOK = new QtButton("OK", this);

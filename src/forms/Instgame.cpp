@@ -37,6 +37,11 @@ TfrmInstallGame::TfrmInstallGame(const MaintenanceServices& services, QWidget* p
     chkboxCreateGroup->setGeometry(8, 236, 229, 17);
     Label4 = MakeDialogLabel(this, "Label4", 8, 256, "Group Name");
     editGroupName = MakeDialogEdit(this, "editGroupName", 8, 276, 341, 21, false);
+    // The labels stand apart from the fields: each field says what it holds.
+    editFileName1->setAccessibleName(QStringLiteral("Program file"));
+    editFileName2->setAccessibleName(QStringLiteral("Help file"));
+    editPath->setAccessibleName(QStringLiteral("Destination"));
+    editGroupName->setAccessibleName(QStringLiteral("Group Name"));
 
     BitBtnOK = new QtButton("OK", this);
     BitBtnOK->setObjectName("BitBtnOK");

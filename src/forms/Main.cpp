@@ -208,8 +208,7 @@ void TForm1::BindSpokenNames() {
     for (int cell = 1; cell <= CellCount; ++cell) {
         Panel* square = Square(cell);
         square->SetAccessibleRole(QAccessible::Button);
-        connect(square, &Panel::changed, this, [this, cell] { SpeakSquare(cell); });
-        SpeakSquare(cell);
+        connect(square, &Panel::changed, this, &TForm1::SpeakLater);
     }
     spoken_ = {
         {Widget<Panel>("panelMovePlayer1"), "Move", 1},
@@ -225,21 +224,31 @@ void TForm1::BindSpokenNames() {
         {Widget<Panel>("panelDraws"), "Draws", 0},
     };
     for (const SpokenPanel& spoken : spoken_) {
-        connect(spoken.panel, &Panel::changed, this, &TForm1::SpeakStatus);
+        connect(spoken.panel, &Panel::changed, this, &TForm1::SpeakLater);
     }
-    SpeakStatus();
-    Widget<QWidget>("ScrollBarSkillLevel")->setAccessibleName(QStringLiteral("Skill level"));
+    Speak();
+    auto* skill = Widget<QWidget>("ScrollBarSkillLevel");
+    skill->setAccessibleName(QStringLiteral("Skill level"));
+    // Reached with Tab between games, so the level can be set without a mouse; the arrow
+    // keys step it and a screen reader says its value.
+    skill->setFocusPolicy(Qt::TabFocus);
     tabsetGameMode_->setAccessibleName(QStringLiteral("Game mode"));
 }
 
-void TForm1::SpeakSquare(int cell) {
-    if (game_ != nullptr) {
-        const int owner = game_->CurrentBoard().CellOwner[static_cast<std::size_t>(cell)];
-        Square(cell)->SetSpokenName(QString::fromStdString(SquareSpokenName(cell, owner)));
+void TForm1::SpeakLater() {
+    // A step of the rules changes several panels (a mode switch: names, colours, scores,
+    // clocks); they are named again once it is done, never half old and half new.
+    if (!speakPosted_) {
+        speakPosted_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::Speak, Qt::QueuedConnection);
     }
 }
 
-void TForm1::SpeakStatus() {
+void TForm1::Speak() {
+    speakPosted_ = false;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        Square(cell)->SetSpokenName(QString::fromStdString(SquareSpokenName(*game_, cell)));
+    }
     // A player's name is what that player's name panel shows.
     const std::string names[3] = {"", controls_.panelName1->Caption(),
                                   controls_.panelName2->Caption()};

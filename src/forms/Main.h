@@ -69,8 +69,8 @@ private:
     // What a screen reader is told of the squares and the status panels, kept up to date as
     // the rules change them.
     void BindSpokenNames();
-    void SpeakSquare(int cell);
-    void SpeakStatus();
+    void SpeakLater();
+    void Speak();
 
     // Names a control, adds it to the ones the resize visits and gives the rules their
     // view of it.
@@ -110,6 +110,7 @@ private:
     std::unique_ptr<MainGame> game_;
     std::unique_ptr<ScreenReader> reader_; // before the game goes: it listens to it
     bool firstShowPosted_ = false;
+    bool speakPosted_ = false;
     bool minimumSet_ = false;
 };
 

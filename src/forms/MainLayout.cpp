@@ -79,20 +79,6 @@ PanelLook PlayerLook(Color fontColor, bool bold, bool enabled) {
     return look;
 }
 
-std::string SquareSpokenName(int cell, int owner) {
-    std::string name = "Square " + std::to_string(cell) + ", ";
-    switch (owner) {
-    case OwnerEmpty:
-        return name + "empty";
-    case OwnerPlayer1:
-        return name + "player 1";
-    case OwnerPlayer2:
-        return name + "player 2";
-    default:
-        return name + "in the pattern";
-    }
-}
-
 namespace {
 
 std::string Trimmed(const std::string& text) {

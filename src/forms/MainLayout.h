@@ -63,8 +63,6 @@ struct PanelLook {
 // The status panels of a player: both bevels lowered, black, 27-pixel text.
 PanelLook PlayerLook(Color fontColor, bool bold, bool enabled);
 
-// What a screen reader is told of a square: "Square 17, empty", "Square 17, player 1".
-std::string SquareSpokenName(int cell, int owner);
 // What it is told of a status panel: what the panel shows, the player's name when it is a
 // player's, then the caption when there is one ("Time left, PLAYER #1, 04:32").
 std::string StatusSpokenName(const std::string& what, const std::string& player,

@@ -143,6 +143,8 @@ TfrmParameters::TfrmParameters(ParametersServices services, int mode, QWidget* p
     BitBtnOK->setDefault(true);
     BitBtnCancel = Button(this, "BitBtnCancel", {8, 404, 77, 29}, "Cancel");
 
+    NameForScreenReader();
+
     connect(btnChangeFontColor1, &QPushButton::clicked, this,
             &TfrmParameters::btnChangeFontColor1Click);
     connect(btnChangeBackground1, &QPushButton::clicked, this,
@@ -168,6 +170,31 @@ TfrmParameters::TfrmParameters(ParametersServices services, int mode, QWidget* p
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+void TfrmParameters::NameForScreenReader() {
+    // The labels stand beside the fields, apart from them: a field says what it edits.
+    editName1->setAccessibleName(QStringLiteral("First Player Name"));
+    editName2->setAccessibleName(QStringLiteral("Second Player Name"));
+    spineditValue1->SetSpokenName(QStringLiteral("First Player Time Limit"));
+    spineditValue2->SetSpokenName(QStringLiteral("Second Player Time Limit"));
+    spineditDelayMoves->SetSpokenName(QStringLiteral("Seconds between MOVES"));
+    spineditDelayGames->SetSpokenName(QStringLiteral("Seconds between GAMES"));
+    btnResetNames->setAccessibleName(QStringLiteral("Reset names, time limits and delays"));
+    const char* owners[3] = {"First Player", "Second Player", "Status"};
+    QPushButton* fonts[3] = {btnChangeFontColor1, btnChangeFontColor2, btnChangeFontColor3};
+    QPushButton* backgrounds[3] = {btnChangeBackground1, btnChangeBackground2,
+                                   btnChangeBackground3};
+    Panel* samples[3] = {Panel1, Panel2, Panel3};
+    for (int i = 0; i < 3; ++i) {
+        const QString owner = QString::fromLatin1(owners[i]);
+        fonts[i]->setAccessibleName(owner + QStringLiteral(" Font Color"));
+        backgrounds[i]->setAccessibleName(owner + QStringLiteral(" Background"));
+        samples[i]->SetSpokenName(owner + QStringLiteral(" colors sample"));
+    }
+    btnResetColors->setAccessibleName(QStringLiteral("Reset colors"));
+    spineditScrSavDelay->SetSpokenName(
+        QStringLiteral("Screen saver time delay in minutes, 0 = disable"));
 }
 
 void TfrmParameters::showEvent(QShowEvent* event) {

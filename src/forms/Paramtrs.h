@@ -95,6 +95,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What a screen reader calls each field, button and sample.
+    void NameForScreenReader();
     ParameterEdits Edits() const;
     void ShowEdits(const ParameterEdits& edits);
     void ChangeFontColor(Panel* panel);

@@ -44,18 +44,26 @@ struct RowDesign {
     const char* caption;
     Color color;
     int labelTop;
+    // What a screen reader calls the row: the row's label has this name and labels the combo
+    // box (two rows share each caption); the check box is it followed by "repeats".
+    const char* spoken;
 };
 constexpr RowDesign kRows[SoundRowCount] = {
-    {24, 28, "Label0", "Play while waiting for move", Colors::Red, 30},
-    {54, 60, "Label1", "Play after forcing a win", Colors::Red, 58},
-    {82, 86, "Label3", "Play after other player loses on time", Colors::Red, 86},
-    {110, 114, "Label2", "Play after other player forfeits", Colors::Red, 114},
-    {166, 170, "Label4", "Play while waiting for move", Colors::Blue, 170},
-    {194, 198, "Label5", "Play after forcing a win", Colors::Blue, 198},
-    {222, 226, "Label6", "Play after other player loses on time", Colors::Blue, 226},
-    {250, 250, "Label7", "Play after other player forfeits game", Colors::Blue, 254},
-    {306, 306, "Label8", "Play introduction", Colors::Green, 310},
-    {334, 334, "Label9", "Play if game is a draw", Colors::Green, 338},
+    {24, 28, "Label0", "Play while waiting for move", Colors::Red, 30, "First Player move sound"},
+    {54, 60, "Label1", "Play after forcing a win", Colors::Red, 58, "First Player win sound"},
+    {82, 86, "Label3", "Play after other player loses on time", Colors::Red, 86,
+     "First Player win on time sound"},
+    {110, 114, "Label2", "Play after other player forfeits", Colors::Red, 114,
+     "First Player win by forfeit sound"},
+    {166, 170, "Label4", "Play while waiting for move", Colors::Blue, 170,
+     "Second Player move sound"},
+    {194, 198, "Label5", "Play after forcing a win", Colors::Blue, 198, "Second Player win sound"},
+    {222, 226, "Label6", "Play after other player loses on time", Colors::Blue, 226,
+     "Second Player win on time sound"},
+    {250, 250, "Label7", "Play after other player forfeits game", Colors::Blue, 254,
+     "Second Player win by forfeit sound"},
+    {306, 306, "Label8", "Play introduction", Colors::Green, 310, "Introduction sound"},
+    {334, 334, "Label9", "Play if game is a draw", Colors::Green, 338, "Draw sound"},
 };
 
 constexpr const char* kTag = "Tag";
@@ -142,7 +150,12 @@ TfrmSoundFiles::TfrmSoundFiles(SoundFilesServices services, int mode, std::strin
         check->setGeometry(8, d.checkTop, 16, 15);
         check->setFocusPolicy(Qt::ClickFocus);
 
-        Label(this, d.label, 352, d.labelTop, d.caption, d.color);
+        QLabel* label = Label(this, d.label, 352, d.labelTop, d.caption, d.color);
+        // Qt reads no given name of a combo box: a screen reader names it by its label.
+        label->setAccessibleName(QString::fromLatin1(d.spoken));
+        label->setBuddy(combo);
+        combo->lineEdit()->setAccessibleName(QString::fromLatin1(d.spoken));
+        check->setAccessibleName(QString::fromLatin1(d.spoken) + QStringLiteral(" repeats"));
     }
     Label10 = Label(this, "Label10", 8, 4, "Auto-repeat", Colors::Black);
     Label12 = Label(this, "Label12", 204, 4, "FILENAME", Colors::Black);

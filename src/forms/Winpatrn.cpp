@@ -44,6 +44,7 @@ TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent
     scrollbarWinningPatterns->setValue(1);
     // The arrow keys step through the patterns too.
     scrollbarWinningPatterns->setFocusPolicy(Qt::StrongFocus);
+    scrollbarWinningPatterns->setAccessibleName(QStringLiteral("Winning Pattern #"));
 
     bitbtnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), this);

@@ -84,6 +84,35 @@ void GameAnnouncer::HintGiven(const std::string& text) {
     SayAfterMove(text);
 }
 
+std::string SquareSpokenName(MainGame& game, int cell) {
+    const int owner = game.CurrentBoard().CellOwner[static_cast<std::size_t>(cell)];
+    std::string name = "Square " + std::to_string(cell) + ", plane " +
+                       std::to_string(PlaneOf(cell)) + ", row " + std::to_string(RowOf(cell)) +
+                       ", column " + std::to_string(ColumnOf(cell)) + ", ";
+    switch (owner) {
+    case OwnerEmpty:
+        return name + "empty";
+    case OwnerPlayer1:
+    case OwnerPlayer2:
+        name += game.PlayerName(owner == OwnerPlayer1 ? 1 : 2);
+        break;
+    default:
+        return name + "in the pattern";
+    }
+    const GameState& state = game.State();
+    if (state.LastMoveCell == cell) {
+        name += ", last move";
+    }
+    if (state.WonLine != 0) {
+        for (const int c : LineCells[static_cast<std::size_t>(state.WonLine)]) {
+            if (c == cell) {
+                name += ", winning line";
+            }
+        }
+    }
+    return name;
+}
+
 std::string GameAnnouncer::Summary() const {
     std::string summary = Trimmed(controls_.panelInformation->Caption());
     auto add = [&summary](const std::string& part) {

@@ -2,6 +2,7 @@
 #include "qt/QtControls.h"
 
 #include "qt/QtDesignValues.h"
+#include "qt/TabSetAccessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +74,7 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 QtTabSet::QtTabSet(QWidget* parent) : WidgetControl(parent) {
+    InstallTabSetAccessible();
     setShape(QTabBar::RoundedSouth);
     setDrawBase(false);
     setExpanding(false);

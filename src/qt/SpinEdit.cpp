@@ -50,6 +50,11 @@ void SpinEdit::Step(int delta) {
                                                     std::numeric_limits<int>::max())));
 }
 
+void SpinEdit::SetSpokenName(const QString& name) {
+    setAccessibleName(name);
+    edit_->setAccessibleName(name);
+}
+
 int SpinEdit::Limited(int value) const {
     return maxValue_ > minValue_ ? std::clamp(value, minValue_, maxValue_) : value;
 }
@@ -60,6 +65,8 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down) {
                 Step(key == Qt::Key_Up ? 1 : -1);
+                // Selected, as a spin box leaves it: a screen reader says the new value.
+                edit_->selectAll();
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader reads of the main window while a game is played by typed cell numbers.
 #include "forms/MainWindowRig.h"
+#include "forms/ScreenReader.h"
+#include "qt/Announcements.h"
+#include "qt/GameSummary.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +29,8 @@ protected:
         ASSERT_TRUE(rig.State().FirstShowDone);
     }
     std::string Name(QWidget* widget) const {
+        // The window names its controls again once the step that changed them is done.
+        QCoreApplication::sendPostedEvents(rig.form.get(), QEvent::MetaCall);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
     }
@@ -39,7 +45,7 @@ protected:
 };
 
 TEST_F(MainWindowAccessibilityTest, SquaresAndStatusPanelsSayWhatTheyShowAsTheGameGoesOn) {
-    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, empty");
+    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, plane 1, row 0, column 0, empty");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.form->Square(17))->role(),
               QAccessible::Button);
     EXPECT_EQ(Name("panelInformation"), "Information, Press NEW GAME to begin");
@@ -61,12 +67,15 @@ TEST_F(MainWindowAccessibilityTest, SquaresAndStatusPanelsSayWhatTheyShowAsTheGa
     Type("1");
     EXPECT_EQ(Name("panelMovePlayer1"), "Move, PLAYER #1, 1?");
     Type("7");
-    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, player 1");
+    EXPECT_EQ(Name(rig.form->Square(17)),
+              "Square 17, plane 1, row 0, column 0, PLAYER #1, last move");
     EXPECT_EQ(Name("panelMovePlayer1"), "Move, PLAYER #1, 17");
     EXPECT_EQ(Name("panelInformation"), "Information, PLAYER #2's move");
     EXPECT_EQ(Name("panelNumberOfMoves"), "Moves, 1");
     Type("64");
-    EXPECT_EQ(Name(rig.form->Square(64)), "Square 64, player 2");
+    EXPECT_EQ(Name(rig.form->Square(64)),
+              "Square 64, plane 3, row 3, column 3, PLAYER #2, last move");
+    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, plane 1, row 0, column 0, PLAYER #1");
 
     // The clock of the player to move counts down, and its name with it.
     ASSERT_TRUE(rig.pump.RunUntil(
@@ -78,7 +87,53 @@ TEST_F(MainWindowAccessibilityTest, SquaresAndStatusPanelsSayWhatTheyShowAsTheGa
     QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton); // forfeit
     ASSERT_FALSE(rig.State().GameInProgress);
     QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton);
-    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, empty");
+    EXPECT_EQ(Name(rig.form->Square(17)), "Square 17, plane 1, row 0, column 0, empty");
+}
+
+TEST_F(MainWindowAccessibilityTest, TheGameIsSaidLineByLineAndTheBoardSummaryHoldsTheFocus) {
+    rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
+    EXPECT_EQ(rig.form->Reader().Lines().LastLine(), "Human vs Human, Press NEW GAME to begin");
+    QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton);
+    EXPECT_EQ(rig.form->focusWidget(), &rig.form->Reader().Summary());
+    Type("22");
+    EXPECT_EQ(rig.form->Reader().Lines().LastLine(), "PLAYER #1 22, PLAYER #2's move");
+    // The board switched off and on again: the focus stayed on the summary.
+    EXPECT_EQ(rig.form->focusWidget(), &rig.form->Reader().Summary());
+    QAccessibleInterface* summary =
+        QAccessible::queryAccessibleInterface(&rig.form->Reader().Summary());
+    ASSERT_NE(summary->textInterface(), nullptr);
+    EXPECT_EQ(summary->text(QAccessible::Name), "Board");
+    EXPECT_EQ(summary->textInterface()->text(0, -1).toStdString(),
+              "PLAYER #2's move, time left PLAYER #1 5:00, PLAYER #2 5:00, #MOVES 1, "
+              "last move PLAYER #1 22");
+    QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton); // forfeit
+    EXPECT_EQ(rig.form->Reader().Lines().LastLine(), "PLAYER #2 forfeits game");
+    EXPECT_EQ(rig.form->focusWidget(), rig.form->Widget<QWidget>("btnStartStop"));
+}
+
+TEST_F(MainWindowAccessibilityTest, TheModeTabsAreAListNamedGameModeWithTheSelectedTab) {
+    QAccessibleInterface* tabs =
+        QAccessible::queryAccessibleInterface(rig.form->Widget<QWidget>("tabsetGameMode"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    EXPECT_EQ(tabs->text(QAccessible::Name), "Game mode");
+    ASSERT_EQ(tabs->childCount(), 3);
+    const char* names[3] = {"Human vs Human", "Human vs Computer", "Computer vs Computer"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* tab = tabs->child(i);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name).toStdString(), names[i]);
+        EXPECT_EQ(tab->state().selected, i == 1) << names[i];
+        EXPECT_EQ(tabs->indexOfChild(tab), i);
+    }
+    // Pressing a tab through assistive technology switches the mode as a click does.
+    tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(rig.State().CurrentMode, 2);
+    EXPECT_TRUE(tabs->child(2)->state().selected);
+
+    // The skill level is a Tab stop between games.
+    EXPECT_EQ(rig.form->Widget<QWidget>("ScrollBarSkillLevel")->focusPolicy(), Qt::TabFocus);
 }
 
 TEST_F(MainWindowAccessibilityTest, EveryMenuKeepsItsAccessKeysOnePerItem) {

@@ -161,6 +161,11 @@ void TfrmAboutBox::FormShow() {
         labels[i]->setText(QString::fromStdString(texts[i]));
         labels[i]->adjustSize();
     }
+    // A screen reader speaks a dialog's name and only its labels of three words or more: the
+    // name carries what the box is about.
+    setAccessibleName(QStringLiteral("About ") + lblProductName->text() +
+                      QStringLiteral(", Version ") + lblVersion->text() +
+                      QStringLiteral(", Copyright \u00A9 ") + lblCopyRight->text());
     bitbtnOK->setFocus();
 }
 

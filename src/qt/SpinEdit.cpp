@@ -53,6 +53,8 @@ void SpinEdit::Step(int delta) {
 void SpinEdit::SetSpokenName(const QString& name) {
     setAccessibleName(name);
     edit_->setAccessibleName(name);
+    up_->setAccessibleName(name + QStringLiteral(" up"));
+    down_->setAccessibleName(name + QStringLiteral(" down"));
 }
 
 int SpinEdit::Limited(int value) const {

@@ -88,6 +88,9 @@ TEST(AboutBox, EveryShowingFillsTheSevenTextsAndFocusesOk) {
         EXPECT_GE(labels[i]->width(), labels[i]->sizeHint().width());
     }
     EXPECT_TRUE(box.bitbtnOK->hasFocus() || box.focusWidget() == box.bitbtnOK);
+    // A screen reader opening the box hears the program, its version and its copyright.
+    EXPECT_EQ(box.accessibleName().toStdString(),
+              "About Qubrixel, Version 1.0, Copyright \u00A9 2026 Qubrixel");
     box.bitbtnOK->click();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);

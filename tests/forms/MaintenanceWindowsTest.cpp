@@ -19,12 +19,15 @@
 #include "support/TempDir.h"
 #include "support/VirtualTime.h"
 
+#include "forms/SpokenControls.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -302,6 +305,32 @@ TEST(CopyGameWindow, WithNoMediumMountedNothingIsCopiedAndTheBoxSaysWhy) {
     EXPECT_EQ(rig.Texts(), std::vector<std::string>{std::string("Error: ") + EmptyFloppyError});
     EXPECT_TRUE(fs::is_empty(rig.dir / "work")) << "nothing in the working directory";
     EXPECT_FALSE(dialog.BitBtnOK->isEnabled() || dialog.BitBtnCancel->isEnabled());
+}
+
+TEST(MaintenanceWindows, TheNameCheckFindsAFieldWithoutANameAndTwoButtonsAlike) {
+    QWidget window;
+    auto* first = new QPushButton(QStringLiteral("OK"), &window);
+    first->setObjectName(QStringLiteral("first"));
+    auto* second = new QPushButton(QStringLiteral("OK"), &window);
+    second->setObjectName(QStringLiteral("second"));
+    auto* edit = new QLineEdit(&window);
+    edit->setObjectName(QStringLiteral("edit"));
+    EXPECT_EQ(UnnamedOrAlikeControls(&window).size(), 2u);
+    edit->setAccessibleName(QStringLiteral("Destination"));
+    second->setAccessibleName(QStringLiteral("OK again"));
+    EXPECT_EQ(UnnamedOrAlikeControls(&window), std::vector<std::string>{});
+}
+
+TEST(MaintenanceWindows, AScreenReaderCallsEveryFieldByWhatItHolds) {
+    Rig rig;
+    TfrmInstallGame install(rig.services);
+    EXPECT_EQ(UnnamedOrAlikeControls(&install), std::vector<std::string>{});
+    EXPECT_EQ(install.editPath->accessibleName(), "Destination");
+    TfrmCopyGame copy(rig.services);
+    EXPECT_EQ(UnnamedOrAlikeControls(&copy), std::vector<std::string>{});
+    EXPECT_EQ(copy.editFloppy->accessibleName(), "Destination");
+    TfrmCopyFile progress(rig.time, rig.files, rig.boxes);
+    EXPECT_EQ(UnnamedOrAlikeControls(&progress), std::vector<std::string>{});
 }
 
 TEST(InstallGameWindow, OpensWithItsDefaultsAndTheFocusOnThePath) {

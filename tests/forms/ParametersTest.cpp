@@ -15,12 +15,14 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TempDir.h"
 
+#include "forms/SpokenControls.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -166,6 +168,14 @@ TEST_F(ParametersDialog, ControlsStandAtTheirDesignedPlacesWithTheirCaptionsAndR
         EXPECT_EQ(edit->MinValue(), range.min);
         EXPECT_EQ(edit->MaxValue(), range.max);
     }
+}
+
+TEST_F(ParametersDialog, AScreenReaderCallsEveryFieldAndButtonByWhatItEdits) {
+    TfrmParameters& f = Shown(0);
+    EXPECT_EQ(testing::UnnamedOrAlikeControls(&f), std::vector<std::string>{});
+    EXPECT_EQ(f.editName1->accessibleName(), "First Player Name");
+    EXPECT_EQ(f.spineditValue2->Editor()->accessibleName(), "Second Player Time Limit");
+    EXPECT_EQ(f.btnChangeBackground3->accessibleName(), "Status Background");
 }
 
 TEST_F(ParametersDialog, ShowingFillsEveryFieldAfreshWithCaptionAndControlsByMode) {

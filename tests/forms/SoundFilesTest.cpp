@@ -12,6 +12,7 @@
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
 
+#include "forms/SpokenControls.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,6 +100,16 @@ protected:
     std::string soundsDirectory = "/opt/qubrixel/sounds/";
     std::unique_ptr<TfrmSoundFiles> form;
 };
+
+TEST_F(SoundFilesDialog, AScreenReaderCallsEachRowsBoxesByTheRowAndTheChecksStayOffTheTabs) {
+    TfrmSoundFiles& f = Shown(0);
+    EXPECT_EQ(testing::UnnamedOrAlikeControls(&f), std::vector<std::string>{});
+    QAccessibleInterface* intro = QAccessible::queryAccessibleInterface(Combo(8));
+    EXPECT_EQ(testing::SpokenName(intro), "Introduction sound");
+    auto* check = f.findChild<QCheckBox*>(QStringLiteral("CheckBox8"));
+    EXPECT_EQ(check->accessibleName(), "Introduction sound repeats");
+    EXPECT_FALSE(check->focusPolicy() & Qt::TabFocus);
+}
 
 TEST_F(SoundFilesDialog, RowsStandInTheirOrderWithTheirPlacesColoursAndCaptions) {
     TfrmSoundFiles& f = Shown(0);

@@ -36,8 +36,9 @@
 int main(int argc, char** argv) {
     using namespace qubrixel;
     QApplication app(argc, argv);
-    // Every drawn size of the icon: the window system picks the one that fits its scale.
-    QApplication::setWindowIcon(ProgramIcon());
+    // The small drawings go with the window as it is made; the large ones, nine tenths of
+    // the icon's pixels to decode and send, follow once it is on its way to the screen.
+    QApplication::setWindowIcon(ProgramIcon(64));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUBRIXEL_APP_ID));
 
     QtModulePath module;
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});
     windows.Attach(form1.Game());
     form1.show();
+    // Every drawn size of the icon: the window system picks the one that fits its scale.
+    QApplication::setWindowIcon(ProgramIcon());
     // The audio stack loads beside the window, not before it; the introduction's sound, a
     // second after the first showing, finds it loaded.
     audio.Preload();

@@ -15,10 +15,13 @@ static void InitProgramResources() {
 
 namespace qubrixel {
 
-QIcon ProgramIcon() {
+QIcon ProgramIcon(int largestSize) {
     InitProgramResources();
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (size > largestSize) {
+            break;
+        }
         icon.addFile(QStringLiteral(":/icons/qubrixel-%1.png").arg(size), QSize(size, size));
     }
     return icon;

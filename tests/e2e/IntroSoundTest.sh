@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The audio stack is not linked, so it cannot load before the window; and with an
-# introduction sound set, the window appears and the introduction is heard all the same
-# (SDL's disk driver writes what would be heard). Exit 77 (skipped) only when Xvfb is missing.
+# What start-up leaves until the window is on its way, done all the same: the audio stack is
+# not linked, so it cannot load before the window, and with an introduction sound set the
+# introduction is heard (SDL's disk driver writes what would be heard); the large drawings of
+# the icon follow the small ones. Exit 77 (skipped) only when Xvfb is missing.
 # Usage: IntroSoundTest.sh <path of the built qubrixel> <the program's sounds directory>
 set -u
 
@@ -21,7 +22,9 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIP: Xvfb is not installed"
     exit 77
 fi
-command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is not installed"; exit 1; }
+for tool in xdotool xprop; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
+done
 
 . "$(dirname "$0")/XServer.sh"
 
@@ -55,6 +58,17 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw"
 ./qubrixel >"$work/second.log" 2>&1 &
 app_pid=$!
 wait_for 100 main_shown || fail "no main window with an introduction set"
+main_window=$(visible '^(Form1|Qubrixel   .*)$')
+# The sizes of the window's icon, as "16x16 22x22 ...".
+icon_sizes() {
+    xprop -id "$main_window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //' |
+        tr ',' '\n' | tr -d ' ' | awk '{ a[NR] = $1 } END {
+            for (i = 1; i + 1 <= NR; i += 2 + a[i] * a[i + 1]) printf "%dx%d ", a[i], a[i + 1]
+        }'
+}
+all_sizes() { [ "$(icon_sizes)" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ]; }
+wait_for 50 all_sizes || fail "the window icon has the sizes '$(icon_sizes)'"
+echo "icon sizes: $(icon_sizes)"
 # The 16-bit samples' loudest; the introduction starts a second after the first showing.
 peak() {
     [ -s "$work/heard.raw" ] || { echo 0; return; }

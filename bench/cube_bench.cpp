@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The cube window's costs: one frame of an 800 x 800 picture while it turns (every frame a
 // new view, so nothing is reused), at a scale factor of 1 and 2, with a game in the middle and
-// the threats shown; then the memory the open window adds to the real main window and the
-// processor time it takes while nothing happens.
+// the threats shown and with the empty board; then the memory the open window adds to the real main
+// window and the processor time it takes while nothing happens.
 //
 //   cmake --build --preset dev --target cube_bench
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build/dev/bench/cube_bench
+//
+// taskset keeps Qt's raster engine from spreading a frame over its thread pool: one core.
 //
 // The memory and idle figures are printed before the frame times. With QUBRIXEL_CUBE_PNG set
 // to a file name, the mid-game frame is also saved there to be looked at.
@@ -62,11 +64,22 @@ CubeScene MidGame() {
     return s;
 }
 
+CubeScene Empty() {
+    CubeScene s;
+    s.playerColor = {0, Colors::Red, Colors::Blue};
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        s.color[static_cast<std::size_t>(cell)] = Colors::LightGray;
+        s.raised[static_cast<std::size_t>(cell)] = true;
+    }
+    s.cursor = 1;
+    return s;
+}
+
 void Frame(benchmark::State& state) {
     const int ratio = static_cast<int>(state.range(0));
     QImage image(800 * ratio, 800 * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    const CubeScene scene = MidGame();
+    const CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
     CubeView view;
     for (auto _ : state) {
         view.Turn(1.5, 0.5);
@@ -78,7 +91,9 @@ void Frame(benchmark::State& state) {
     }
     state.counters["threats"] = static_cast<double>(scene.threats.size());
 }
-BENCHMARK(Frame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// Arguments: the scale factor, then 1 for the game twenty moves in, 0 for the empty board.
+BENCHMARK(Frame)->Args({1, 1})->Args({2, 1})->Args({1, 0})->Args({2, 0})->Unit(
+    benchmark::kMillisecond);
 
 // The floor under any frame: filling the same image once. On a shared machine the absolute
 // times move with the load; the ratio of a frame to this, in one run, moves far less.

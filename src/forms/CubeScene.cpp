@@ -73,9 +73,10 @@ void PaintCell(QPainter& painter, const ProjectedCell& p, const CubeScene& scene
     const QPointF centre = At(p);
     const double r = p.radius;
     if (scene.owner[i] == OwnerEmpty) {
-        // Light and see-through, so the cells behind stay in sight.
-        painter.setPen(QPen(QColor(120, 120, 120, 150), 1.0));
-        painter.setBrush(QColor(230, 230, 230, 70));
+        // Light and see-through, so the cells behind stay in sight. A fill alone: an outline
+        // stroke took a third of a frame.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(150, 150, 150, 70));
         painter.drawEllipse(centre, r, r);
         return;
     }

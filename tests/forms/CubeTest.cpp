@@ -215,6 +215,11 @@ TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
     QTest::mouseClick(cube.chkShowThreats, Qt::LeftButton);
     EXPECT_TRUE(cube.chkShowThreats->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), &picture);
+    QTest::keyClick(cube.windowHandle(), Qt::Key_T, Qt::AltModifier);
+    // An access key clicks after the button's short press animation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cube.chkShowThreats->isChecked(); }, 1000))
+        << "Alt+T";
+    EXPECT_EQ(QApplication::focusWidget(), &picture);
     CubeRig::Key(cube, Qt::Key_Home);
     EXPECT_EQ(picture.View, CubeView{});
     EXPECT_EQ(cube.trackSpread->value(), 6);

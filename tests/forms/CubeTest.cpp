@@ -273,6 +273,21 @@ TEST(Cube, HoverShowsTheCellAndAWonLineAndThreatsAreInTheScene) {
     EXPECT_NE(cube.imageCube->Scene.raised[1], lit);
 }
 
+TEST(Cube, AModesNewColoursShowInTheCubeAsOnTheBoard) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    // What the Parameters dialog writes, then the mode switch that follows it.
+    const std::string ini = rig.dir.filePath(QStringLiteral("qubrixel.INI")).toStdString();
+    ASSERT_TRUE(rig.profile.WriteString(ini, "HUMAN_VS_HUMAN", "1COLORFONT", "65280"));
+    rig.StartHumanGame();
+    rig.ClickSquare(27);
+    EXPECT_EQ(rig.form->Square(27)->ColorValue(), 65280u);
+    EXPECT_EQ(cube.imageCube->Scene.color[27], 65280u);
+    const QImage picture = cube.imageCube->grab().toImage();
+    const QColor seen = picture.pixelColor(CubeRig::At(cube, 27) * picture.devicePixelRatio());
+    EXPECT_GT(seen.green(), 2 * std::max(seen.red(), seen.blue())) << seen.name().toStdString();
+}
+
 TEST(Cube, ThePatternsViewersLineShowsInTheCubeAsOnTheBoard) {
     CubeRig rig;
     TfrmCube& cube = rig.OpenCube();

@@ -151,6 +151,48 @@ def run(app):
     if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")
+    check_parameters_dialog()
+
+
+CONTROLS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT,
+            pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SCROLL_BAR}
+
+
+def spoken_name(control):
+    """The control's name, or for a combo box the name of the label it is labelled by."""
+    if control.getRole() == pyatspi.ROLE_COMBO_BOX:
+        for relation in control.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                for i in range(relation.getNTargets()):
+                    if relation.getTarget(i).name:
+                        return relation.getTarget(i).name
+        return ""
+    return control.name
+
+
+def check_parameters_dialog():
+    # By its keys: the menu command runs the dialog inside the press, so a press through the
+    # bus would wait for its answer until the dialog closed.
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+o", "c"], check=True)
+    if not pump(30, lambda: find(pyatspi.ROLE_DIALOG, "Human vs Computer parameters")):
+        fail("the Parameters dialog did not open")
+    dialog = find(pyatspi.ROLE_DIALOG, "Human vs Computer parameters")
+    controls = pyatspi.findAllDescendants(dialog, lambda o: o.getRole() in CONTROLS)
+    names = [spoken_name(c) for c in controls]
+    if len(controls) < 20:
+        fail("only %d controls found in the Parameters dialog" % len(controls))
+    unnamed = [c.getRoleName() for c, n in zip(controls, names) if not n.strip()]
+    if unnamed:
+        fail("controls without a name in the Parameters dialog: %r" % unnamed)
+    alike = sorted({n for n in names if names.count(n) > 1})
+    if alike:
+        fail("controls named alike in the Parameters dialog: %r" % alike)
+    for expected in ("First Player Name", "First Player Time Limit", "First Player Font Color",
+                     "Status Background"):
+        if expected not in names:
+            fail("no control named %r in the Parameters dialog: %r" % (expected, names))
+    print("Parameters dialog: %d controls, each named apart" % len(controls))
+    press("Cancel")
 
 
 main()

@@ -2,6 +2,10 @@
 #include "forms/Help.h"
 
 #include "platform/FileNames.h"
+#include "qt/DocumentAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <mutex>
 #include <utility>
 
 namespace qubrixel {
@@ -30,11 +35,24 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
+// A window of its own to a screen reader: Qt would call a plain top-level widget a filler.
+QAccessibleInterface* HelpWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(THelpWindow::staticMetaObject.className())) {
+        if (auto* window = qobject_cast<THelpWindow*>(object)) {
+            return new QAccessibleWidget(window, QAccessible::Window);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 THelpWindow::THelpWindow(std::vector<std::string> searchDirectories, QWidget* parent)
     : QWidget(parent, Qt::Window), searchDirectories_(std::move(searchDirectories)) {
     setObjectName(QStringLiteral("HelpWindow"));
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(HelpWindowFactory); });
+    InstallDocumentAccessible();
     setWindowTitle(QStringLiteral("Qubrixel Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);

@@ -5,6 +5,7 @@
 
 #include "support/PipeReaderWatch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,6 +62,37 @@ TEST_F(HelpWindow, ANameWithoutDirectoryOpensBesideTheProgramOnItsContentsPage) 
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents"))) << Shown().toStdString();
     EXPECT_FALSE(help.btnBack->isEnabled());
     EXPECT_FALSE(help.btnForward->isEnabled());
+}
+
+TEST_F(HelpWindow, AScreenReaderReadsAWindowWithADocumentWithoutTableMarkers) {
+    Write(dir.filePath(QStringLiteral("table.html")),
+          "<html><body><p>Before</p><table><tr><td>01</td><td>02</td></tr></table>"
+          "<p><a href=\"rules.html\">The rules</a></p></body></html>");
+    help.ShowContents("table.html");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(help.browser);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->role(), QAccessible::Document);
+    EXPECT_TRUE(document->state().readOnly);
+    QAccessibleTextInterface* text = document->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, -1);
+    EXPECT_FALSE(all.contains(QChar(0xFDD0)) || all.contains(QChar(0xFDD1))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("01"))) << all.toStdString();
+    // The document's own offsets: the caret on the link is where the link's text is read.
+    EXPECT_EQ(text->characterCount(), help.browser->document()->characterCount() - 1);
+    const int link = static_cast<int>(all.indexOf(QStringLiteral("The rules")));
+    ASSERT_GE(link, 0);
+    text->setSelection(0, link, link + 9);
+    EXPECT_EQ(help.browser->textCursor().selectedText(), QStringLiteral("The rules"));
+    EXPECT_EQ(text->cursorPosition(), link + 9);
+    // A line at a time, as a reader moves through it.
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(link, QAccessible::LineBoundary, &start, &end).trimmed(),
+              QStringLiteral("The rules"));
 }
 
 TEST_F(HelpWindow, LinksGoBackAndForwardAndLeaveTheHelpNever) {

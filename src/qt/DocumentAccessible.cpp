@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "qt/DocumentAccessible.h"
+
+#include "qt/HelpBrowser.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <mutex>
+
+namespace qubrixel {
+namespace {
+
+class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DocumentAccessible(HelpBrowser* browser)
+        : QAccessibleWidget(browser, QAccessible::Document) {}
+
+    HelpBrowser* browser() const { return static_cast<HelpBrowser*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.focusable = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && browser()->accessibleName().isEmpty()) {
+            return browser()->documentTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // The plain text replaces each marker and paragraph end by a line break, one for one.
+    QString All() const { return browser()->document()->toPlainText(); }
+    int characterCount() const override { return static_cast<int>(All().size()); }
+    QString text(int start, int end) const override {
+        const QString all = All();
+        const int size = static_cast<int>(all.size());
+        start = std::clamp(start, 0, size);
+        end = end < 0 ? size : std::clamp(end, start, size);
+        return all.mid(start, end - start);
+    }
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(std::clamp(position, 0, characterCount()));
+        browser()->setTextCursor(cursor);
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor cursor = browser()->textCursor();
+        if (index == 0 && cursor.hasSelection()) {
+            *start = cursor.selectionStart();
+            *end = cursor.selectionEnd();
+        } else {
+            *start = *end = 0;
+        }
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.clearSelection();
+        browser()->setTextCursor(cursor);
+    }
+    void setSelection(int, int start, int end) override {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(std::clamp(start, 0, characterCount()));
+        cursor.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(cursor);
+    }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect r = browser()->cursorRect(cursor);
+        const QPoint global = browser()->viewport()->mapToGlobal(r.topLeft());
+        return {global, QSize(std::max(r.width(), 1), r.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = browser()->viewport()->mapFromGlobal(point);
+        return browser()->cursorForPosition(local).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(std::clamp(start, 0, characterCount()));
+        browser()->setTextCursor(cursor);
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = std::max(offset, 0);
+        *end = std::min(*start + 1, characterCount());
+        return {};
+    }
+};
+
+QAccessibleInterface* DocumentFactory(const QString& className, QObject* object) {
+    // HelpBrowser adds no meta-object of its own.
+    if (className == QLatin1String(QTextBrowser::staticMetaObject.className())) {
+        if (auto* browser = dynamic_cast<HelpBrowser*>(object)) {
+            return new DocumentAccessible(browser);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallDocumentAccessible() {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(DocumentFactory); });
+}
+
+} // namespace qubrixel

@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
                               {settings, sound, fileDialogs, files, boxes, currentSoundIndex,
                                SoundsDirectory(module, locations)}});
 
+    windows.AttachMoveRecord({fileDialogs, files, boxes});
+
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});
     windows.Attach(form1.Game());

@@ -99,6 +99,7 @@ public:
     void ModeSelected(int) override { ReadGame(); }
     void SquaresChanged() override { ReadGame(); }
     void MovesTakenBack(int) override { ReadGame(); }
+    void HintGiven(const std::string&) override { ReadGame(); }
 
     // What a screen reader is told of a cell: "Square 22, plane 1, row 1, column 1,
     // PLAYER #1".

@@ -24,6 +24,7 @@ CubeScene CubeScene::Read(MainGame& game, bool withThreats) {
     const GameState& state = game.State();
     s.lastMove = state.LastMoveCell;
     s.wonLine = state.WonLine;
+    s.hint = game.HintCell();
     // The players' colours as their taken squares show them.
     s.playerColor = {0, Colors::Red, Colors::Blue};
     for (int cell = 1; cell <= CellCount; ++cell) {
@@ -143,6 +144,12 @@ void PaintCube(QPainter& painter, const CubeProjection& projection, const CubeSc
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(QColor(0, 120, 215), 2.0));
             painter.drawEllipse(At(p), p.radius * 1.15, p.radius * 1.15);
+        }
+        if (cell == scene.hint) {
+            // The move record's hint: a green ring, dashed so it never reads as a move.
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(QColor(0, 160, 0), std::max(2.0, p.radius * 0.2), Qt::DashLine));
+            painter.drawEllipse(At(p), p.radius * 1.6, p.radius * 1.6);
         }
     }
 

@@ -27,6 +27,7 @@ struct CubeScene {
     std::vector<ThreatLine> threats; // filled only while the threats are shown
     int cursor = 0;                  // the keyboard cursor's cell, 0 for none
     int hover = 0;                   // the cell under the mouse, 0 for none
+    int hint = 0;                    // the cell of the hint shown, 0 for none
 
     static CubeScene Read(MainGame& game, bool withThreats);
     bool operator==(const CubeScene&) const = default;

@@ -7,6 +7,7 @@
 #include "forms/Debug.h"
 #include "forms/Help.h"
 #include "forms/Instgame.h"
+#include "forms/Moverec.h"
 #include "forms/Scrnsav.h"
 #include "forms/Uninsgam.h"
 #include "forms/Winpatrn.h"
@@ -16,6 +17,7 @@
 #include "setup/ProgramFiles.h"
 
 #include <QApplication>
+#include <QKeySequence>
 
 namespace qubrixel {
 
@@ -33,6 +35,7 @@ void FormWindows::Attach(MainGame& game) {
 }
 
 void FormWindows::Detach() {
+    moveRecord_.reset();
     cube_.reset();
     screenSaver_.reset();
     aboutSplash_.reset();
@@ -65,14 +68,32 @@ void FormWindows::ShowCube() {
     }
     if (!cube_) {
         cube_ = std::make_unique<TfrmCube>(*game_);
+        MainGame& game = *game_;
+        // Take back and hint in the cube as in the record window; the main window keeps its
+        // own keys.
+        cube_->AddKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_Z), [&game] { game.TakeBackMoves(); });
+        cube_->AddKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_H), [&game] { game.GiveHint(); });
     }
-    const QWidget* mainWindow = nullptr;
+    cube_->ShowBeside(MainWindow());
+}
+
+void FormWindows::ShowMoveRecord() {
+    if (game_ == nullptr || !moveRecordServices_) {
+        return;
+    }
+    if (!moveRecord_) {
+        moveRecord_ = std::make_unique<TfrmMoveRecord>(*game_, *moveRecordServices_);
+    }
+    moveRecord_->ShowBeside(MainWindow());
+}
+
+const QWidget* FormWindows::MainWindow() {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String("Form1")) {
-            mainWindow = w;
+            return w;
         }
     }
-    cube_->ShowBeside(mainWindow);
+    return nullptr;
 }
 
 void FormWindows::ShowAboutSplash() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Copyfile.h"
+#include "forms/Moverec.h"
 #include "forms/Paramtrs.h"
 #include "game/OtherWindows.h"
 
@@ -18,6 +19,7 @@ class ModulePath;
 class TextPrinter;
 class TfrmAboutBox;
 class TfrmCube;
+class TfrmMoveRecord;
 class TfrmDebug;
 class TfrmScrnSav;
 class THelpWindow;
@@ -41,6 +43,10 @@ public:
     void AttachMaintenance(const MaintenanceServices& services) { maintenance_.emplace(services); }
     // What the Parameters dialog and its Multimedia files dialog work with.
     void AttachParameters(const ParametersServices& services) { parameters_.emplace(services); }
+    // What the move record window saves and opens games with.
+    void AttachMoveRecord(const MoveRecordServices& services) {
+        moveRecordServices_.emplace(services);
+    }
 
     void ShowInstallGame() override;
     void ShowUninstallGame() override;
@@ -50,6 +56,7 @@ public:
     void ShowWinningPatterns() override;
     void ShowAbout() override;
     void ShowCube() override;
+    void ShowMoveRecord() override;
     void ShowAboutSplash() override;
     void FreeAboutSplash() override;
     void ShowScreenSaver() override;
@@ -64,8 +71,11 @@ public:
     TfrmAboutBox* AboutSplash() const { return aboutSplash_.get(); }
     THelpWindow* HelpWindow() const { return helpWindow_.get(); }
     TfrmCube* CubeWindow() const { return cube_.get(); }
+    TfrmMoveRecord* MoveRecordWindow() const { return moveRecord_.get(); }
 
 private:
+    static const QWidget* MainWindow();
+
     TextPrinter& printer_;
     MessageBoxes& boxes_;
     const ModulePath& module_;
@@ -78,6 +88,8 @@ private:
     std::unique_ptr<TfrmAboutBox> aboutSplash_;
     std::unique_ptr<THelpWindow> helpWindow_;
     std::unique_ptr<TfrmCube> cube_;
+    std::optional<MoveRecordServices> moveRecordServices_;
+    std::unique_ptr<TfrmMoveRecord> moveRecord_;
 };
 
 } // namespace qubrixel

@@ -196,6 +196,7 @@ void TForm1::BuildMenu() {
     BindItem(c.menuChangeParameters, Options1, "menuChangeParameters", "&Change Parameters...", &MainGame::menuChangeParametersClick);
     QMenu* menuView = top("menuView", "&View");
     BindItem(c.menuCube, menuView, "menuCube", "&Cube...", &MainGame::menuCubeClick);
+    BindItem(c.menuMoveRecord, menuView, "menuMoveRecord", "&Move Record...", &MainGame::menuMoveRecordClick);
     QMenu* menuHelp = top("menuHelp", "&Help");
     BindItem(c.menuInstructions, menuHelp, "menuInstructions", "&Instructions...", &MainGame::menuInstructionsClick);
     BindItem(c.menuWinningPatterns, menuHelp, "menuWinningPatterns", "&Show Winning Patterns...", &MainGame::menuWinningPatternsClick);

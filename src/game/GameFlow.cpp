@@ -122,8 +122,9 @@ void GameFlow::StopGame() {
 
 void GameFlow::SetLockedControlsEnabled(bool enabled) {
     MainControls& c = g_.controls;
-    for (Control* item : {c.menuMode, c.menuExit, c.menuChangeParameters, c.menuInstructions,
-                          c.menuWinningPatterns, c.menuAbout, c.menuInstallgame, c.menuCube}) {
+    for (Control* item :
+         {c.menuMode, c.menuExit, c.menuChangeParameters, c.menuInstructions, c.menuWinningPatterns,
+          c.menuAbout, c.menuInstallgame, c.menuCube, c.menuMoveRecord}) {
         item->SetEnabled(enabled);
     }
     c.ScrollBarSkillLevel->SetEnabled(enabled);
@@ -271,6 +272,7 @@ void GameFlow::EndGame() {
     ApplyDriveRules(g_.Startup(), g_.Maintenance(), g_.state.OfferInstall);
     c.tabsetGameMode->SetUnselectedTabsDimmed(false);
     c.tabsetGameMode->SetEnabled(true);
+    g_.listeners.ControlsReleased();
 }
 
 void GameFlow::SquareClick(int cell) {

@@ -26,6 +26,8 @@ public:
     // The game is decided or stopped, in the information line's words ("PLAYER #1 wins",
     // "Game Is A Draw", name + " forfeits game", name + " loses on time", "Demo stopped").
     virtual void GameEnded(const std::string& /*result*/) {}
+    // The game is over and its controls are released (New Game, the menus): between games.
+    virtual void ControlsReleased() {}
     // A mode is selected: its parameters are applied and "Press NEW GAME to begin" is shown.
     virtual void ModeSelected(int /*mode*/) {}
     // A square's looks changed: its owner colour or its bevel (a move, a reset, a blink, the
@@ -58,6 +60,9 @@ public:
     }
     void GameEnded(const std::string& result) override {
         Each([&](GameListener& l) { l.GameEnded(result); });
+    }
+    void ControlsReleased() override {
+        Each([](GameListener& l) { l.ControlsReleased(); });
     }
     void ModeSelected(int mode) override {
         Each([&](GameListener& l) { l.ModeSelected(mode); });

@@ -47,6 +47,7 @@ struct MainControls {
     MenuItemControl* menuAbout = nullptr;
     // Beyond the design: the View menu of the windows that follow the game.
     MenuItemControl* menuCube = nullptr;
+    MenuItemControl* menuMoveRecord = nullptr;
 };
 
 } // namespace qubrixel

@@ -262,6 +262,13 @@ void MainGame::menuCubeClick() {
     impl_->context.services.windows.ShowCube();
 }
 
+void MainGame::menuMoveRecordClick() {
+    if (impl_->Ignored()) {
+        return;
+    }
+    impl_->context.services.windows.ShowMoveRecord();
+}
+
 void MainGame::FirstShow() {
     impl_->lifetime.FirstShow();
 }
@@ -287,6 +294,10 @@ void MainGame::SetMoveChooser(MoveChooser chooser) {
 
 MoveRecord& MainGame::Record() {
     return impl_->record;
+}
+
+Color MainGame::PlayerColor(int player) const {
+    return impl_->context.ColorFont(player);
 }
 
 bool MainGame::CanTakeBack() {

@@ -57,6 +57,7 @@ public:
     void menuWinningPatternsClick();
     void menuAboutClick();
     void menuCubeClick();
+    void menuMoveRecordClick();
     void TimerTick();
 
     // The steps of the window's first show, once it is on screen.
@@ -90,6 +91,8 @@ public:
     // The move record window's game and commands. Take back and hint beep where they are
     // not available (no human's turn, nothing to take back).
     MoveRecord& Record();
+    // The colour of the player's squares in the selected mode.
+    Color PlayerColor(int player) const;
     bool CanTakeBack();
     void TakeBackMoves();
     bool CanGiveHint();

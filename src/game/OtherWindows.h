@@ -24,6 +24,8 @@ public:
     virtual void ShowAbout() = 0;
     // The cube window beside the main one: opened, or raised when it is open.
     virtual void ShowCube() = 0;
+    // The move record window beside the main one: opened, or raised when it is open.
+    virtual void ShowMoveRecord() = 0;
 
     // Start-up: the About box as a splash, shown without being modal.
     virtual void ShowAboutSplash() = 0;

@@ -201,6 +201,7 @@ TEST_F(MainWindowTest, MenuTreeHasTheDesignCaptionsAndAccessKeys) {
                           "  &Change Parameters...\n"
                           "&View\n"
                           "  &Cube...\n"
+                          "  &Move Record...\n"
                           "&Help\n"
                           "  &Instructions...\n"
                           "  &Show Winning Patterns...\n"
@@ -233,7 +234,8 @@ TEST_F(MainWindowTest, EveryControlIsHandedToTheRules) {
                               c.menuInstallgame,     c.menuUninstallgame,
                               c.menuCopygame,        c.menuChangeParameters,
                               c.menuInstructions,    c.menuWinningPatterns,
-                              c.menuAbout,           c.menuCube};
+                              c.menuAbout,           c.menuCube,
+                              c.menuMoveRecord};
     for (const void* p : pointers) {
         EXPECT_NE(p, nullptr);
     }

@@ -144,6 +144,7 @@ struct FakeMainWindow {
         c.menuWinningPatterns = &menuWinningPatterns;
         c.menuAbout = &menuAbout;
         c.menuCube = &menuCube;
+        c.menuMoveRecord = &menuMoveRecord;
         btnStartStop.caption = "&New Game";
         btnQuit.caption = "&Quit";
     }
@@ -165,7 +166,7 @@ struct FakeMainWindow {
     FakeTabSet tabsetGameMode;
     FakeControl menuMode, HumanvsHuman1, HumanvsComputer1, ComputervsComputer1, menuExit,
         menuInstallgame, menuUninstallgame, menuCopygame, menuChangeParameters, menuInstructions,
-        menuWinningPatterns, menuAbout, menuCube;
+        menuWinningPatterns, menuAbout, menuCube, menuMoveRecord;
 };
 
 } // namespace qubrixel::testing

@@ -23,6 +23,7 @@ struct RecordingWindows : OtherWindows {
     void ShowWinningPatterns() override { Record("patterns"); }
     void ShowAbout() override { Record("about"); }
     void ShowCube() override { Record("cube"); }
+    void ShowMoveRecord() override { Record("move record"); }
     void ShowAboutSplash() override { Record("splash"); }
     void FreeAboutSplash() override { Record("free splash"); }
     void ShowScreenSaver() override { Record("show saver"); }

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: MIT
+#include "forms/Moverec.h"
+
+#include "game/MainGame.h"
+#include "game/MoveRecord.h"
+#include "game/SavedGameFile.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qubrixel {
+
+namespace {
+
+constexpr int Gap = 8;
+
+QColor FromColor(Color c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), services_(services) {
+    setObjectName(QStringLiteral("frmMoveRecord"));
+    setWindowTitle(QStringLiteral("Move Record"));
+
+    listMoves = new QListWidget(this);
+    listMoves->setObjectName(QStringLiteral("listMoves"));
+    listMoves->setAccessibleName(QStringLiteral("Moves"));
+    // Narrow enough to sit beside the board on a small screen.
+    listMoves->setMinimumSize(120, 80);
+    lblHint = new QLabel(this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setWordWrap(true);
+    btnTakeBack = Button(this, "btnTakeBack", "&Take Back");
+    btnHint = Button(this, "btnHint", "&Hint");
+    btnSaveGame = Button(this, "btnSaveGame", "&Save Game...");
+    btnOpenGame = Button(this, "btnOpenGame", "&Open Game...");
+    btnFirst = Button(this, "btnFirst", "&First");
+    btnBack = Button(this, "btnBack", "&Back");
+    btnForward = Button(this, "btnForward", "For&ward");
+    btnLast = Button(this, "btnLast", "&Last");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listMoves, 1);
+    layout->addWidget(lblHint);
+    // Two buttons a row, so the window fits beside the board on a small screen.
+    auto* buttons = new QGridLayout;
+    int at = 0;
+    for (QPushButton* b :
+         {btnTakeBack, btnHint, btnFirst, btnBack, btnForward, btnLast, btnSaveGame, btnOpenGame}) {
+        buttons->addWidget(b, at / 2, at % 2);
+        ++at;
+    }
+    layout->addLayout(buttons);
+
+    connect(btnTakeBack, &QPushButton::clicked, this, [this] { btnTakeBackClick(); });
+    connect(btnHint, &QPushButton::clicked, this, [this] { btnHintClick(); });
+    connect(btnSaveGame, &QPushButton::clicked, this, [this] { btnSaveGameClick(); });
+    connect(btnOpenGame, &QPushButton::clicked, this, [this] { btnOpenGameClick(); });
+    connect(btnFirst, &QPushButton::clicked, this, [this] { ShowStep(0); });
+    connect(btnBack, &QPushButton::clicked, this, [this] { ShowStep(step_ > 0 ? step_ - 1 : 0); });
+    connect(btnForward, &QPushButton::clicked, this, [this] { ShowStep(step_ + 1); });
+    connect(btnLast, &QPushButton::clicked, this,
+            [this] { ShowStep(game_.Record().Game().moves.size()); });
+
+    // The main window keeps its described keys; these live in this window only.
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, [this] { btnTakeBackClick(); });
+    auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    hint->setContext(Qt::WindowShortcut);
+    connect(hint, &QShortcut::activated, this, [this] { btnHintClick(); });
+
+    game_.AddListener(*this);
+    Refresh();
+}
+
+TfrmMoveRecord::~TfrmMoveRecord() {
+    game_.RemoveListener(*this);
+}
+
+void TfrmMoveRecord::ShowBeside(const QWidget* mainWindow) {
+    if (!placed_) {
+        placed_ = true;
+        resize(DefaultWidth, DefaultHeight);
+        if (mainWindow != nullptr) {
+            PlaceBeside(mainWindow->frameGeometry(), mainWindow->screen());
+        }
+    }
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMoveRecord::PlaceBeside(const QRect& main, const QScreen* screen) {
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (area.isEmpty()) {
+        move(main.left() - Gap - DefaultWidth, main.top());
+        return;
+    }
+    // To the left of the board (the cube opens on its right), or to its right when there is
+    // more room there, narrowed to the room; never over the board while there is room.
+    const int left = main.left() - area.left() - Gap;
+    const int right = area.right() - main.right() - Gap;
+    const bool toLeft = left >= DefaultWidth || left >= right;
+    const int room = toLeft ? left : right;
+    const int narrowest = std::max(NarrowestBeside, minimumSizeHint().width());
+    const int width = room >= narrowest ? std::min(room, DefaultWidth) : DefaultWidth;
+    const int height = std::min(DefaultHeight, area.height());
+    int x = toLeft ? main.left() - Gap - width : main.right() + 1 + Gap;
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
+    const int y =
+        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(width - frame.width(), height - frame.height());
+    move(x, y);
+}
+
+void TfrmMoveRecord::btnTakeBackClick() {
+    game_.TakeBackMoves();
+}
+
+void TfrmMoveRecord::btnHintClick() {
+    game_.GiveHint();
+}
+
+void TfrmMoveRecord::btnSaveGameClick() {
+    if (!game_.BetweenGames() || !game_.Record().HoldsGame()) {
+        return;
+    }
+    const auto path =
+        services_.fileDialogs.SaveFile({"Save Game", SavedGameFilter, SavedGameExtension});
+    if (!path) {
+        return;
+    }
+    if (const std::string error = SaveGameFile(services_.files, *path, game_.Record().Game());
+        !error.empty()) {
+        services_.boxes.Error(error);
+    }
+}
+
+void TfrmMoveRecord::btnOpenGameClick() {
+    if (!game_.BetweenGames()) {
+        return;
+    }
+    const auto path =
+        services_.fileDialogs.OpenFile({"Open Game", SavedGameFilter, SavedGameExtension});
+    if (!path) {
+        return;
+    }
+    const OpenedGame opened = OpenGameFile(services_.files, *path);
+    if (!opened.game) {
+        services_.boxes.Error(opened.message);
+        return;
+    }
+    game_.Record().ShowOpened(*opened.game);
+    ShowStep(opened.game->moves.size());
+}
+
+void TfrmMoveRecord::ShowStep(std::size_t moves) {
+    moves = std::min(moves, game_.Record().Game().moves.size());
+    if (!game_.ShowRecordedPosition(moves)) {
+        return;
+    }
+    step_ = moves;
+    replaying_ = true;
+    Refresh();
+}
+
+void TfrmMoveRecord::Refresh() {
+    const MoveRecord& record = game_.Record();
+    const SavedGame& shown = record.Game();
+    const bool between = game_.BetweenGames();
+    if (!between || !replaying_) {
+        // A game running or just played: the whole game is on the board.
+        replaying_ = false;
+        step_ = shown.moves.size();
+    }
+    step_ = std::min(step_, shown.moves.size());
+
+    listMoves->clear();
+    for (std::size_t i = 0; i < shown.moves.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(record.MoveLine(i)), listMoves);
+        item->setForeground(FromColor(game_.PlayerColor(shown.PlayerOf(i))));
+    }
+    if (!shown.result.empty()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(shown.result), listMoves);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+    }
+    if (replaying_ && step_ > 0) {
+        listMoves->setCurrentRow(static_cast<int>(step_) - 1);
+    } else if (listMoves->count() > 0) {
+        listMoves->scrollToBottom();
+    }
+    lblHint->setText(QString::fromStdString(record.HintText()));
+    UpdateButtons();
+}
+
+void TfrmMoveRecord::UpdateButtons() {
+    const MoveRecord& record = game_.Record();
+    const SavedGame& shown = record.Game();
+    const bool between = game_.BetweenGames();
+    btnTakeBack->setEnabled(game_.CanTakeBack());
+    btnHint->setEnabled(game_.CanGiveHint());
+    // No dialog opens during a game, and its clocks run under a modal one.
+    btnSaveGame->setEnabled(between && record.HoldsGame());
+    btnOpenGame->setEnabled(between);
+    const bool steps = between && !shown.moves.empty();
+    btnFirst->setEnabled(steps && step_ > 0);
+    btnBack->setEnabled(steps && step_ > 0);
+    btnForward->setEnabled(steps && step_ < shown.moves.size());
+    btnLast->setEnabled(steps && step_ < shown.moves.size());
+}
+
+} // namespace qubrixel

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "game/GameListener.h"
+
+#include <QWidget>
+
+#include <cstddef>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRect;
+class QScreen;
+
+namespace qubrixel {
+
+class FileDialogs;
+class MainGame;
+class MessageBoxes;
+class WritableFileSystem;
+
+// What the move record window saves and opens games with.
+struct MoveRecordServices {
+    FileDialogs& fileDialogs;
+    WritableFileSystem& files;
+    MessageBoxes& boxes;
+};
+
+// The "Move Record" window beside the main one: the moves of the game as they are played and
+// its result, take back and hint during a human's turn, and between games saving, opening and
+// replaying a game on the main board. Open between games and live through the games that
+// follow; the rules must outlive it.
+class TfrmMoveRecord : public QWidget, public GameListener {
+    Q_OBJECT
+public:
+    static constexpr int DefaultWidth = 300;
+    static constexpr int DefaultHeight = 460;
+    static constexpr int NarrowestBeside = 150;
+
+    TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWidget* parent = nullptr);
+    ~TfrmMoveRecord() override;
+
+    // Shows the window beside the given one (the first time) and brings it to the front.
+    void ShowBeside(const QWidget* mainWindow);
+
+    QListWidget* listMoves;
+    QLabel* lblHint;
+    QPushButton* btnTakeBack;
+    QPushButton* btnHint;
+    QPushButton* btnSaveGame;
+    QPushButton* btnOpenGame;
+    QPushButton* btnFirst;
+    QPushButton* btnBack;
+    QPushButton* btnForward;
+    QPushButton* btnLast;
+
+    void btnTakeBackClick();
+    void btnHintClick();
+    void btnSaveGameClick();
+    void btnOpenGameClick();
+    // Replay steps between games: the main board shows the position after that many moves.
+    void ShowStep(std::size_t moves);
+    // The moves the replay shows; the whole game when it does not replay.
+    std::size_t ReplayStep() const { return step_; }
+
+    void GameBegun() override { Refresh(); }
+    void MoveMade(int, int) override { Refresh(); }
+    void TurnBegun(int) override { Refresh(); }
+    void GameEnded(const std::string&) override { Refresh(); }
+    void ControlsReleased() override { Refresh(); }
+    void ModeSelected(int) override {
+        replaying_ = false;
+        Refresh();
+    }
+    void MovesTakenBack(int) override { Refresh(); }
+    void HintGiven(const std::string&) override { Refresh(); }
+
+private:
+    void PlaceBeside(const QRect& main, const QScreen* screen);
+    // Reads the record and the game's state again: lines, hint, which buttons are live.
+    void Refresh();
+    void UpdateButtons();
+
+    MainGame& game_;
+    MoveRecordServices services_;
+    std::size_t step_ = 0;
+    bool replaying_ = false;
+    bool placed_ = false;
+};
+
+} // namespace qubrixel

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+// The move record window over the real main window: opened from the View menu, listing the
+// moves typed on the board, taking them back and hinting in its own window only, saving,
+// opening and replaying games between games.
+#include "forms/Cube.h"
+#include "forms/FormWindows.h"
+#include "forms/Main.h"
+#include "forms/MainWindowRig.h"
+#include "forms/Moverec.h"
+#include "game/MainGame.h"
+#include "game/MoveRecord.h"
+#include "qt/Panel.h"
+#include "qt/QtControls.h"
+#include "support/FakeDisk.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace qubrixel::testing {
+namespace {
+
+struct RecordRig : MainWindowServices {
+    NoPrinter printer;
+    FormWindows windows{printer, boxes, module};
+    ScriptedFileDialogs dialogs;
+    FakeDisk disk;
+    std::unique_ptr<TForm1> form;
+
+    RecordRig() {
+        form = std::make_unique<TForm1>(Services(windows));
+        windows.Attach(form->Game());
+        windows.AttachMoveRecord({dialogs, disk, boxes});
+        form->show();
+        Settle();
+    }
+    ~RecordRig() {
+        windows.Detach();
+        form.reset();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    TfrmMoveRecord& OpenRecord() {
+        form->Widget<QAction>("menuMoveRecord")->trigger();
+        Settle();
+        return *windows.MoveRecordWindow();
+    }
+    void StartGame(const char* modeItem) {
+        form->Widget<QAction>(modeItem)->trigger();
+        form->Widget<QtButton>("btnStartStop")->click();
+        ASSERT_TRUE(State().GameInProgress);
+    }
+    // Keys typed into the main window, as a player types a cell's two digits.
+    void Type(const char* keys) {
+        for (const char* k = keys; *k != '\0'; ++k) {
+            QTest::keyClick(form->windowHandle(), *k);
+        }
+        Settle();
+    }
+    GameState& State() { return form->Game().State(); }
+    static void Click(QPushButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+    static QStringList Lines(TfrmMoveRecord& w) {
+        QStringList lines;
+        for (int i = 0; i < w.listMoves->count(); ++i) {
+            lines << w.listMoves->item(i)->text();
+        }
+        return lines;
+    }
+};
+
+TEST(MoveRecordWindow, ListsTypedMovesInThePlayersColoursAndTheResult) {
+    RecordRig rig;
+    TfrmMoveRecord& record = rig.OpenRecord();
+    EXPECT_TRUE(record.isVisible());
+    EXPECT_TRUE(record.isWindow());
+    EXPECT_EQ(qobject_cast<QDialog*>(&record), nullptr);
+    EXPECT_EQ(record.windowTitle(), "Move Record");
+    // Beside the board wherever the screen has room for it (the small offscreen screen of
+    // the quick run has none; the real X server's has).
+    const QRect main = rig.form->frameGeometry();
+    const QRect area = rig.form->screen()->availableGeometry();
+    const int room = std::max(main.left() - area.left(), area.right() - main.right()) - 8;
+    if (room >= record.minimumSizeHint().width() + 8) {
+        EXPECT_FALSE(record.frameGeometry().intersects(main)) << "beside the board, not over it";
+    }
+
+    rig.StartGame("HumanvsHuman1");
+    EXPECT_FALSE(rig.form->Widget<QAction>("menuMoveRecord")->isEnabled());
+    rig.Type("22");
+    rig.Type("07");
+    EXPECT_EQ(RecordRig::Lines(record), (QStringList{"1  PLAYER #1  22", "2  PLAYER #2  07"}));
+    EXPECT_EQ(record.listMoves->item(0)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(record.listMoves->item(1)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_FALSE(record.btnSaveGame->isEnabled());
+    EXPECT_FALSE(record.btnOpenGame->isEnabled());
+
+    rig.form->Widget<QtButton>("btnStartStop")->click(); // player 1 forfeits
+    RecordRig::Settle();
+    EXPECT_EQ(RecordRig::Lines(record).last(), "PLAYER #1 forfeits game");
+    EXPECT_TRUE(record.btnSaveGame->isEnabled());
+    EXPECT_TRUE(record.btnOpenGame->isEnabled());
+    EXPECT_TRUE(rig.form->Widget<QAction>("menuMoveRecord")->isEnabled());
+}
+
+TEST(MoveRecordWindow, TakeBackFreesTheCellAndCtrlZWorksHereButNotInTheMainWindow) {
+    RecordRig rig;
+    TfrmMoveRecord& record = rig.OpenRecord();
+    rig.StartGame("HumanvsHuman1");
+    EXPECT_FALSE(record.btnTakeBack->isEnabled());
+    rig.Type("22");
+    rig.Type("43");
+    ASSERT_TRUE(record.btnTakeBack->isEnabled());
+    RecordRig::Click(record.btnTakeBack);
+    RecordRig::Settle();
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(43));
+    EXPECT_TRUE(rig.form->Square(43)->isEnabled());
+    EXPECT_EQ(RecordRig::Lines(record), QStringList{"1  PLAYER #1  22"});
+    EXPECT_EQ(rig.State().CurrentPlayer, 2);
+    // The freed square takes the move again.
+    rig.Type("43");
+    EXPECT_EQ(rig.State().MoveCount, 2);
+
+    // Ctrl+Z in the main window is a refused key there, as every non-digit is.
+    rig.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rig.form.get()));
+    const auto beeps = rig.sound.Count("beep");
+    QTest::keyClick(rig.form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    RecordRig::Settle();
+    EXPECT_EQ(rig.State().MoveCount, 2);
+    EXPECT_EQ(rig.sound.Count("beep"), beeps + 1);
+
+    // In the record window it takes the move back.
+    record.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&record));
+    QTest::keyClick(&record, Qt::Key_Z, Qt::ControlModifier);
+    RecordRig::Settle();
+    EXPECT_EQ(rig.State().MoveCount, 1);
+}
+
+TEST(MoveRecordWindow, CtrlZAndCtrlHWorkInTheCubeWindowToo) {
+    RecordRig rig;
+    rig.form->Widget<QAction>("menuCube")->trigger();
+    RecordRig::Settle();
+    TfrmCube& cube = *rig.windows.CubeWindow();
+    rig.StartGame("HumanvsHuman1");
+    rig.Type("22");
+    cube.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cube));
+    QTest::keyClick(cube.imageCube, Qt::Key_Z, Qt::ControlModifier);
+    RecordRig::Settle();
+    EXPECT_EQ(rig.State().MoveCount, 0);
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(22));
+    // Nothing left to take back: the error beep.
+    const auto beeps = rig.sound.Count("beep");
+    QTest::keyClick(cube.imageCube, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.sound.Count("beep"), beeps + 1);
+
+    QTest::keyClick(cube.imageCube, Qt::Key_H, Qt::ControlModifier);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (rig.form->Game().HintCell() == 0 && std::chrono::steady_clock::now() < until) {
+        rig.pump.ProcessMessages();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_NE(rig.form->Game().HintCell(), 0);
+    EXPECT_EQ(cube.imageCube->Scene.hint, rig.form->Game().HintCell()) << "ringed in the cube";
+}
+
+TEST(MoveRecordWindow, HintShowsACellAndItsReasonWithoutPlayingIt) {
+    RecordRig rig;
+    TfrmMoveRecord& record = rig.OpenRecord();
+    rig.StartGame("HumanvsHuman1");
+    for (const char* cell : {"01", "17", "02", "18", "03"}) {
+        rig.Type(cell);
+    }
+    // Player 1 threatens line 1 at cell 04: player 2's hint blocks it.
+    ASSERT_TRUE(record.btnHint->isEnabled());
+    RecordRig::Click(record.btnHint);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+        rig.pump.ProcessMessages();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(record.lblHint->text(), "Hint for PLAYER #2: 04, blocks a line of three");
+    EXPECT_EQ(rig.State().MoveCount, 5);
+    EXPECT_EQ(rig.form->Game().HintCell(), 4);
+    rig.Type("04");
+    EXPECT_TRUE(record.lblHint->text().isEmpty());
+}
+
+TEST(MoveRecordWindow, SavesOpensAndReplaysAGameOnTheBoard) {
+    RecordRig rig;
+    TfrmMoveRecord& record = rig.OpenRecord();
+    rig.StartGame("HumanvsHuman1");
+    for (const char* cell : {"01", "17", "02"}) {
+        rig.Type(cell);
+    }
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    rig.dialogs.saveAnswers = {std::string("/games/one.QGM")};
+    RecordRig::Click(record.btnSaveGame);
+    ASSERT_TRUE(rig.disk.IsOrdinaryFile("/games/one.QGM"));
+    EXPECT_NE(rig.disk.Content("/games/one.QGM").find("Move=17\r\n"), std::string::npos);
+
+    // A new game clears the record; the saved one comes back from its file.
+    rig.StartGame("HumanvsHuman1");
+    rig.Type("64");
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    rig.dialogs.openAnswers = {std::string("/games/one.QGM")};
+    RecordRig::Click(record.btnOpenGame);
+    EXPECT_EQ(RecordRig::Lines(record),
+              (QStringList{"1  PLAYER #1  01", "2  PLAYER #2  17", "3  PLAYER #1  02",
+                           "PLAYER #2 forfeits game"}));
+    RecordRig::Click(record.btnFirst);
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(1));
+    RecordRig::Click(record.btnForward);
+    RecordRig::Click(record.btnForward);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[17], OwnerPlayer2);
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(2));
+    RecordRig::Click(record.btnBack);
+    EXPECT_TRUE(rig.form->Game().CurrentBoard().IsEmpty(17));
+    RecordRig::Click(record.btnLast);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[2], OwnerPlayer1);
+    EXPECT_FALSE(rig.form->Square(5)->isEnabled() &&
+                 rig.form->Widget<QWidget>("panelSquares")->isEnabled())
+        << "board input stays off during a replay";
+
+    // A bad file: the box names the line and the reason, the shown game stays.
+    rig.disk.files["/games/bad.QGM"] = {"Qubrixel saved game 1\nMode=Human vs Human\n"
+                                        "Name1=A\nLevel1=1\nName2=B\nLevel2=1\nFirst=1\nMove=65\n",
+                                        0};
+    rig.dialogs.openAnswers = {std::string("/games/bad.QGM")};
+    RecordRig::Click(record.btnOpenGame);
+    ASSERT_FALSE(rig.boxes.shown.empty());
+    EXPECT_EQ(rig.boxes.shown.back().text,
+              "Cannot open \"/games/bad.QGM\": line 8: cell 65 is outside 1 to 64.");
+    EXPECT_EQ(RecordRig::Lines(record).size(), 4);
+}
+
+} // namespace
+} // namespace qubrixel::testing

@@ -4,6 +4,7 @@
 #include "qt/QtDesignValues.h"
 #include "qt/TabSetAccessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -121,6 +122,21 @@ void QtTabSet::paintEvent(QPaintEvent* event) {
 
 void QtTabSet::wheelEvent(QWheelEvent* event) {
     event->ignore();
+}
+
+void QtTabSet::focusInEvent(QFocusEvent* event) {
+    WidgetControl::focusInEvent(event);
+    // After Qt has told of the list itself taking the focus.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && currentIndex() >= 0) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex());
+                QAccessible::updateAccessibility(&focus);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void QtMenuItem::SetEnabled(bool enabled) {

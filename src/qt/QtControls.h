@@ -81,6 +81,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // A wheel turned over the tabs must not switch the game mode by accident.
     void wheelEvent(QWheelEvent* event) override;
+    // A screen reader is told the selected tab took the focus, not only the list.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void ApplyColors();

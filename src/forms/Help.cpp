@@ -73,6 +73,8 @@ THelpWindow::THelpWindow(std::vector<std::string> searchDirectories, QWidget* pa
     browser->setObjectName(QStringLiteral("browser"));
     // Links are followed here, and only to pages of the help itself.
     browser->setOpenLinks(false);
+    // A caret the arrow keys move, so a screen reader reads the page line by line.
+    browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(btnBack);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/GameFlow.h"
 
+#include "board/Outcome.h"
 #include "game/BoardDisplay.h"
 #include "game/ComputerTurn.h"
 #include "game/GameContext.h"
@@ -187,45 +188,39 @@ void GameFlow::MakeMove(int cell, int player) {
 }
 
 bool GameFlow::CheckWin(int player) {
-    const int target = player == 2 ? 4 * OwnerPlayer2 : 4 * OwnerPlayer1;
-    for (int line = 1; line <= LineCount; ++line) {
-        if (g_.board.LineSum[static_cast<std::size_t>(line)] != target) {
-            continue;
-        }
-        const std::string result = g_.PlayerName(player) + " wins";
-        display_.ShowAlert(result);
-        g_.listeners.GameEnded(result);
-        g_.Mode().AddWin(player);
-        // Decided before the sound: ticks run beneath a sound's error box, and the mover's
-        // clock must not end this game a second time on time.
-        g_.state.GameInProgress = false;
-        g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundForce1, SoundForce2));
-        g_.services.sound.BeepIfEnabled();
-        const bool stopOpen = StopDemoAlwaysOpen();
-        const unsigned serial = g_.gameSerial;
-        g_.controls.btnStartStop->SetEnabled(stopOpen);
-        g_.services.time.Pause(3);
-        if (stopOpen && (!g_.state.DemoInProgress || g_.gameSerial != serial)) {
-            // Stopped during the pause, which released the controls: what follows may be
-            // another game or mode, which the rest of this win must not touch.
-            return true;
-        }
-        g_.controls.btnStartStop->SetEnabled(true);
-        g_.state.LastMoveCell = 0;
-        display_.LowerOccupiedSquares();
-        g_.state.WonLine = line;
-        EndGame();
+    const int line = LineWonBy(g_.board, player);
+    if (line == 0) {
+        return false;
+    }
+    const std::string result = g_.PlayerName(player) + " wins";
+    display_.ShowAlert(result);
+    g_.listeners.GameEnded(result);
+    g_.Mode().AddWin(player);
+    // Decided before the sound: ticks run beneath a sound's error box, and the mover's
+    // clock must not end this game a second time on time.
+    g_.state.GameInProgress = false;
+    g_.services.sound.PlaySoundEvent(ForPlayer(player, SoundForce1, SoundForce2));
+    g_.services.sound.BeepIfEnabled();
+    const bool stopOpen = StopDemoAlwaysOpen();
+    const unsigned serial = g_.gameSerial;
+    g_.controls.btnStartStop->SetEnabled(stopOpen);
+    g_.services.time.Pause(3);
+    if (stopOpen && (!g_.state.DemoInProgress || g_.gameSerial != serial)) {
+        // Stopped during the pause, which released the controls: what follows may be
+        // another game or mode, which the rest of this win must not touch.
         return true;
     }
-    return false;
+    g_.controls.btnStartStop->SetEnabled(true);
+    g_.state.LastMoveCell = 0;
+    display_.LowerOccupiedSquares();
+    g_.state.WonLine = line;
+    EndGame();
+    return true;
 }
 
 bool GameFlow::CheckDraw() {
-    for (int line = 1; line <= LineCount; ++line) {
-        const int sum = g_.board.LineSum[static_cast<std::size_t>(line)];
-        if (sum < OwnerPlayer2 || sum % OwnerPlayer2 == 0) {
-            return false;
-        }
+    if (!NoLineOpen(g_.board)) {
+        return false;
     }
     display_.ShowAlert("Game Is A Draw");
     g_.listeners.GameEnded("Game Is A Draw");

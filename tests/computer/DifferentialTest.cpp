@@ -4,6 +4,7 @@
 // QUBRIXEL_LONG_TESTS=1 plays many more games.
 
 #include "ComputerTestSupport.h"
+#include "board/Outcome.h"
 #include "computer/ChooseMove.h"
 #include "computer/Finders.h"
 #include "oracle/Oracle.h"
@@ -28,15 +29,7 @@ bool LongRun() {
 }
 
 bool Over(const Board& board) {
-    bool open = false;
-    for (int line = 1; line <= LineCount; ++line) {
-        const int sum = board.LineSum[line];
-        if (sum == 4 || sum == 40) {
-            return true;
-        }
-        open = open || sum < 10 || sum % 10 == 0;
-    }
-    return !open;
+    return LineWonBy(board, 1) != 0 || LineWonBy(board, 2) != 0 || NoLineOpen(board);
 }
 
 using ChooseFn = int (*)(const Board&, int, int, Random&, const TraceFn&);

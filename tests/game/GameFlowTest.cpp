@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/GameFlow.h"
+#include "board/Outcome.h"
 #include "game/BoardDisplay.h"
 #include "game/ComputerTurn.h"
 #include "game/GameContext.h"
@@ -131,13 +132,10 @@ std::vector<int> DrawingSequence() {
             Board next = board;
             next.Place(cell, player);
             int blocked = 0;
-            bool wins = false;
             for (int line = 1; line <= LineCount; ++line) {
-                const int sum = next.LineSum[static_cast<std::size_t>(line)];
-                blocked += sum >= 10 && sum % 10 != 0 ? 1 : 0;
-                wins = wins || sum == 4 || sum == 40;
+                blocked += LineOpen(next, line) ? 0 : 1;
             }
-            if (!wins && blocked > bestBlocked) {
+            if (LineWonBy(next, player) == 0 && blocked > bestBlocked) {
                 best = cell;
                 bestBlocked = blocked;
             }
@@ -147,7 +145,7 @@ std::vector<int> DrawingSequence() {
         }
         board.Place(best, player);
         cells.push_back(best);
-        if (bestBlocked == LineCount) {
+        if (NoLineOpen(board)) {
             return cells;
         }
     }

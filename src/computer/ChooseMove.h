@@ -2,22 +2,24 @@
 #pragma once
 
 #include "board/Board.h"
+#include "computer/MoveTrace.h"
+#include "computer/SkillLevel.h"
 
 #include <atomic>
-#include <functional>
-#include <string>
 
 namespace qubrixel {
 
 class Random;
 
-// Receives the reasoning of a decided move: the deciding tactic's text, then the
-// candidates line; without the "SK../ n: " prefix, which the caller adds.
-using TraceFn = std::function<void(const std::string&)>;
-
 // The cell the computer plays for player at the given skill level (any level outside
-// 1..15 plays like 1). Works on its own copy of board; board has at least one empty cell.
-// When cancel becomes true the choice may stop early; its result is then meaningless.
+// 1..MaxSkillLevel plays like 1); board has at least one empty cell. When cancel becomes
+// true the choice may stop early; its result is then meaningless.
+// The search places and takes back marks on board itself and leaves it as it found it:
+// board must be a copy that nothing else reads or writes until the choice returns.
+int ChooseComputerMoveOn(Board& board, int player, int level, Random& random,
+                         const TraceFn& trace, const std::atomic<bool>* cancel = nullptr);
+
+// The same on a copy of board, for a caller that keeps using its own.
 int ChooseComputerMove(const Board& board, int player, int level, Random& random,
                        const TraceFn& trace, const std::atomic<bool>* cancel = nullptr);
 

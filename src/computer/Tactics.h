@@ -2,9 +2,11 @@
 #pragma once
 
 #include "computer/Analysis.h"
-#include "computer/ChooseMove.h"
+#include "computer/MoveTrace.h"
+#include "computer/SkillLevel.h"
 
 #include <span>
+#include <string>
 
 namespace qubrixel {
 
@@ -26,9 +28,9 @@ struct TacticStep {
     int argument;   // search depth or threshold; 0 where the tactic takes none
 };
 
-constexpr int MaxSkillLevel = 15;
+class Random;
 
-// The ordered tactics of a skill level; any level outside 1..15 gets level 1's.
+// The ordered tactics of a skill level; any level outside 1..MaxSkillLevel gets level 1's.
 std::span<const TacticStep> LevelTactics(int level);
 
 // One choice of a move: the tactics of a level run over a private board, drawing their

@@ -24,10 +24,10 @@ std::string TraceLine(int level, int moveNumber, const std::string& text) {
 }
 
 MoveChooser RealMoveChooser(Random& random) {
-    return {[&random](const Board& board, int player, int level,
+    return {[&random](Board& board, int player, int level,
                       const std::function<void(const std::string&)>& trace,
                       const std::atomic<bool>& cancel) {
-                return ChooseComputerMove(board, player, level, random, trace, &cancel);
+                return ChooseComputerMoveOn(board, player, level, random, trace, &cancel);
             },
             true};
 }
@@ -36,7 +36,9 @@ std::optional<int> ComputerTurn::Choose(const std::function<bool()>& stillPlayin
     const int player = g_.state.CurrentPlayer;
     const int level = g_.Mode().SkillLevel[static_cast<std::size_t>(player)];
     const int moveNumber = g_.state.MoveCount + 1;
-    const Board copy = g_.board;
+    // The one copy of the board: taken here, before the worker starts, since the handlers
+    // that run meanwhile may start a new game on the live board; the choice searches on it.
+    Board copy = g_.board;
 
     std::vector<std::string> trace;
     const auto collect = [&trace](const std::string& text) { trace.push_back(text); };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "computer/SkillLevel.h"
 #include "platform/Controls.h"
 
 #include <array>
@@ -11,7 +12,6 @@ namespace qubrixel {
 constexpr int HumanVsHuman = 0;
 constexpr int HumanVsComputer = 1;
 constexpr int ComputerVsComputer = 2;
-constexpr int MaxSkillLevel = 15;
 
 // Score and computer skill levels of one game mode for this run; never saved.
 class TGameMode {

@@ -9,10 +9,11 @@
 
 namespace qubrixel {
 
-// How the computer's turn gets its cell. The choice sees a private copy of the board and
-// a cancel flag; trace receives the reasoning without its prefix.
+// How the computer's turn gets its cell. The choice gets the turn's private copy of the
+// board, which it may search on (and leaves as it found it), and a cancel flag; trace
+// receives the reasoning without its prefix.
 struct MoveChooser {
-    using ChooseFn = std::function<int(const Board& board, int player, int level,
+    using ChooseFn = std::function<int(Board& board, int player, int level,
                                        const std::function<void(const std::string&)>& trace,
                                        const std::atomic<bool>& cancel)>;
     ChooseFn choose;

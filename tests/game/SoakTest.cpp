@@ -50,7 +50,7 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
     long moves = 0;
     int faults = 0;
     std::set<std::pair<int, int>> levelsPlayed; // player, level
-    rig.game.SetMoveChooser({[&](const Board& board, int player, int level, const auto& trace,
+    rig.game.SetMoveChooser({[&](Board& board, int player, int level, const auto& trace,
                                  const std::atomic<bool>& cancel) {
                                  const Board& live = rig.game.CurrentBoard();
                                  if (!live.SumsConsistent() || !(board == live)) {

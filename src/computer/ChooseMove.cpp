@@ -6,8 +6,8 @@
 
 namespace qubrixel {
 
-int ChooseComputerMoveOn(Board& board, int player, int level, Random& random,
-                         const TraceFn& trace, const std::atomic<bool>* cancel) {
+int ChooseComputerMoveOn(Board& board, int player, int level, Random& random, const TraceFn& trace,
+                         const std::atomic<bool>* cancel) {
     Analysis analysis(board, cancel);
     MoveChoice choice(analysis, player, random, trace);
     for (const TacticStep& step : LevelTactics(level)) {

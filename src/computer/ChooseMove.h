@@ -16,8 +16,8 @@ class Random;
 // true the choice may stop early; its result is then meaningless.
 // The search places and takes back marks on board itself and leaves it as it found it:
 // board must be a copy that nothing else reads or writes until the choice returns.
-int ChooseComputerMoveOn(Board& board, int player, int level, Random& random,
-                         const TraceFn& trace, const std::atomic<bool>* cancel = nullptr);
+int ChooseComputerMoveOn(Board& board, int player, int level, Random& random, const TraceFn& trace,
+                         const std::atomic<bool>* cancel = nullptr);
 
 // The same on a copy of board, for a caller that keeps using its own.
 int ChooseComputerMove(const Board& board, int player, int level, Random& random,

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t MaxTextLength = 255;
 
-
 constexpr TacticStep W{TacticKind::WillWin, 100, 0};
 constexpr TacticStep B{TacticKind::WillBlock, 100, 0};
 constexpr TacticStep S{TacticKind::BlockInSlice, 90, 0};
@@ -85,7 +84,6 @@ std::span<const TacticStep> LevelTactics(int level) {
         return Level1;
     }
 }
-
 
 MoveChoice::MoveChoice(Analysis& analysis, int player, Random& random, const TraceFn& trace)
     : analysis_(analysis), me_(player), random_(random), trace_(trace) {}

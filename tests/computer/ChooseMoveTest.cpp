@@ -216,6 +216,20 @@ TEST(ChooseComputerMove, GivesTheSameChoiceOnAWorkerThread) {
     EXPECT_EQ(here[0], "*** I win in 8");
 }
 
+TEST(ChooseComputerMove, SearchingInPlaceGivesTheSameChoiceAndLeavesTheBoardAsItWas) {
+    const Board original = At(kWinIn8);
+    Random onCopy(7);
+    Random inPlace(7);
+    TraceLog copyLog;
+    TraceLog placeLog;
+    Board board = original;
+    const int cell = ChooseComputerMove(original, 2, 15, onCopy, copyLog.Fn());
+    EXPECT_EQ(ChooseComputerMoveOn(board, 2, 15, inPlace, placeLog.Fn()), cell);
+    EXPECT_EQ(placeLog.lines, copyLog.lines);
+    EXPECT_EQ(board, original);
+    EXPECT_TRUE(board.SumsConsistent());
+}
+
 TEST(ChooseComputerMove, StopsWhenCancelledFromAnotherThread) {
     const Board board = At(kWinIn8);
     std::atomic<bool> cancel{false};

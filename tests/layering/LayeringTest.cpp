@@ -3,8 +3,10 @@
 // folder reaches up or sideways and the rules stay free of Qt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -116,6 +118,87 @@ TEST(Layering, EveryIncludeRunsDownTheTableOfLayers) {
         }
         return all;
     }();
+}
+
+// Within a folder a unit is a header and its source; an edge runs from a unit to each unit
+// of the same folder that one of its files includes.
+using UnitGraph = std::map<std::string, std::set<std::string>>;
+
+UnitGraph UnitsOf(const fs::path& root, const std::string& folder) {
+    UnitGraph graph;
+    for (const auto& entry : fs::directory_iterator(root / folder)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) {
+            continue;
+        }
+        const std::string unit = entry.path().stem().string();
+        graph[unit];
+        for (const Include& inc : IncludesOf(entry.path())) {
+            if (inc.quoted && inc.target.rfind(folder + "/", 0) == 0) {
+                const std::string to = fs::path(inc.target).stem().string();
+                if (to != unit) {
+                    graph[unit].insert(to);
+                }
+            }
+        }
+    }
+    return graph;
+}
+
+// The units of one circle (first one repeated at the end), empty when there is none.
+std::vector<std::string> CircleIn(const UnitGraph& graph) {
+    std::map<std::string, int> state; // 1 on the current path, 2 done
+    std::vector<std::string> path;
+    std::vector<std::string> circle;
+    std::function<bool(const std::string&)> visit = [&](const std::string& unit) {
+        state[unit] = 1;
+        path.push_back(unit);
+        const auto edges = graph.find(unit);
+        if (edges != graph.end()) {
+            for (const std::string& next : edges->second) {
+                if (state[next] == 1) {
+                    circle.assign(std::find(path.begin(), path.end(), next), path.end());
+                    circle.push_back(next);
+                    return true;
+                }
+                if (state[next] == 0 && visit(next)) {
+                    return true;
+                }
+            }
+        }
+        path.pop_back();
+        state[unit] = 2;
+        return false;
+    };
+    for (const auto& [unit, edges] : graph) {
+        if (state[unit] == 0 && visit(unit)) {
+            break;
+        }
+    }
+    return circle;
+}
+
+// Inside a folder the units form layers too: no include runs back up to a unit that
+// (through others) includes the one it is in.
+TEST(Layering, NoFolderHoldsACircleOfUnits) {
+    const fs::path root = QUBRIXEL_SOURCE_DIR;
+    for (const auto& [folder, allowed] : AllowedIncludes()) {
+        if (!fs::is_directory(root / folder)) {
+            continue;
+        }
+        const auto circle = CircleIn(UnitsOf(root, folder));
+        std::string text;
+        for (const auto& unit : circle) {
+            text += (text.empty() ? "" : " -> ") + unit;
+        }
+        EXPECT_TRUE(circle.empty()) << folder << ": " << text;
+    }
+}
+
+TEST(Layering, TheCircleCheckFindsACircleAndPassesLayers) {
+    EXPECT_TRUE(CircleIn({{"ChooseMove", {"Tactics"}}, {"Tactics", {"Analysis"}}}).empty());
+    EXPECT_EQ(CircleIn({{"A", {"B"}}, {"B", {"C"}}, {"C", {"B"}}}),
+              (std::vector<std::string>{"B", "C", "B"}));
 }
 
 // The checker itself: a rule folder reaching up, a Qt header in the rules and a relative

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
+
 #include <QDialog>
 
 #include <array>
@@ -21,7 +23,7 @@ std::array<std::string, AboutTextCount> AboutTexts();
 
 // The About box: the program's name, version and makers around its icon. Shown modally from
 // the menu, and without being modal as the start-up splash. Every showing fills the texts.
-class TfrmAboutBox : public QDialog {
+class TfrmAboutBox : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 318;
@@ -29,7 +31,7 @@ public:
 
     explicit TfrmAboutBox(QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
 
     Panel* pnlMain;
     QLabel* lblCompany;
@@ -48,9 +50,6 @@ public:
     QLabel* lblWeb;
     QLabel* ProgramIcon;
     QPushButton* bitbtnOK;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace qubrixel

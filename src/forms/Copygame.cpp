@@ -7,12 +7,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace qubrixel {
 
 TfrmCopyGame::TfrmCopyGame(const MaintenanceServices& services, QWidget* parent)
-    : QDialog(parent), services_(services),
+    : ShownForm(parent), services_(services),
       copyWindows_(services.time, services.files, services.boxes) {
     setObjectName("frmCopyGame");
     setWindowTitle("Copying game from hard disk to floppy");
@@ -32,26 +31,10 @@ TfrmCopyGame::TfrmCopyGame(const MaintenanceServices& services, QWidget* parent)
     editFloppy->setAccessibleName(QStringLiteral("Destination"));
     editFloppy->setText(QString::fromStdString(DefaultFloppyText(services.drives)));
 
-    BitBtnOK = new QtButton("OK", this);
-    BitBtnOK->setObjectName("BitBtnOK");
-    BitBtnOK->setGeometry(8, 184, 69, 29);
-    BitBtnOK->setDefault(true);
-    BitBtnCancel = new QtButton("Cancel", this);
-    BitBtnCancel->setObjectName("BitBtnCancel");
-    BitBtnCancel->setGeometry(92, 184, 81, 29);
-
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-        BitBtnOKClick();
-        accept();
-    });
-    connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmCopyGame::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
-    }
+    const OkCancelButtons buttons =
+        MakeOkCancelButtons(this, {8, 184, 69, 29}, {92, 184, 81, 29}, [this] { BitBtnOKClick(); });
+    BitBtnOK = buttons.ok;
+    BitBtnCancel = buttons.cancel;
 }
 
 void TfrmCopyGame::FormShow() {

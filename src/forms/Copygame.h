@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Copyfile.h"
+#include "forms/ShownForm.h"
 #include "setup/CopyGame.h"
 
 #include <QDialog>
@@ -15,12 +16,12 @@ class QtButton;
 
 // Copies the executable and its help file from where they run to a floppy disk, or to
 // whatever prefix the user types.
-class TfrmCopyGame : public QDialog {
+class TfrmCopyGame : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmCopyGame(const MaintenanceServices& services, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void BitBtnOKClick();
 
     QLabel* Label1;
@@ -32,9 +33,6 @@ public:
     QLineEdit* editFloppy;
     QtButton* BitBtnOK;
     QtButton* BitBtnCancel;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     MaintenanceServices services_;

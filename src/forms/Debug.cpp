@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -37,7 +36,7 @@ SpinEdit* MakeSkillLevelEdit(QWidget* parent, int left) {
 
 TfrmDebug::TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, MessageBoxes& boxes,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), gameModes_(gameModes), printer_(printer), boxes_(boxes) {
+    : ShownForm(parent, Qt::Window), gameModes_(gameModes), printer_(printer), boxes_(boxes) {
     setObjectName("frmDebug");
     setWindowTitle("frmDebug");
     // The main window alone decides when the program ends.
@@ -109,13 +108,6 @@ std::vector<std::string> TfrmDebug::TraceLines() const {
         lines.push_back(block.text().toStdString());
     }
     return lines;
-}
-
-void TfrmDebug::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
-    }
 }
 
 void TfrmDebug::FormShow() {

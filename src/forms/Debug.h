@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
 #include "game/GameMode.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ class TextPrinter;
 // computer player's reasoning line by line, prints it, and sets the two skill levels of
 // the Computer vs Computer mode directly. Closing it only hides it; the trace goes on.
 // The game modes, printer and boxes must outlive the window.
-class TfrmDebug : public QWidget {
+class TfrmDebug : public ShownForm<QWidget> {
     Q_OBJECT
 public:
     TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, MessageBoxes& boxes,
@@ -37,7 +38,7 @@ public:
     // The lines of memoDebug, first to last; none when it is empty.
     std::vector<std::string> TraceLines() const;
 
-    void FormShow();
+    void FormShow() override;
     void spineditSkillLevel1Change();
     void spineditSkillLevel2Change();
     void btnPrintClick();
@@ -48,9 +49,6 @@ public:
     SpinEdit* spineditSkillLevel1;
     SpinEdit* spineditSkillLevel2;
     QPlainTextEdit* memoDebug;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void StoreSkillLevel(int player, const SpinEdit& edit);

@@ -2,12 +2,16 @@
 #include "forms/DialogParts.h"
 
 #include "platform/FileNames.h"
+#include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+
+#include <utility>
 
 namespace qubrixel {
 
@@ -31,6 +35,28 @@ QLineEdit* MakeDialogEdit(QWidget* parent, const char* name, int left, int top, 
         edit->setEnabled(false);
     }
     return edit;
+}
+
+OkCancelButtons MakeOkCancelButtons(QDialog* dialog, const QRect& ok, const QRect& cancel,
+                                    std::function<void()> onOK, std::function<void()> onCancel) {
+    OkCancelButtons buttons{new QtButton("OK", dialog), new QtButton("Cancel", dialog)};
+    buttons.ok->setObjectName("BitBtnOK");
+    buttons.ok->setGeometry(ok);
+    buttons.ok->setDefault(true);
+    buttons.cancel->setObjectName("BitBtnCancel");
+    buttons.cancel->setGeometry(cancel);
+    QObject::connect(buttons.ok, &QPushButton::clicked, dialog, [dialog, onOK = std::move(onOK)] {
+        onOK();
+        dialog->accept();
+    });
+    QObject::connect(buttons.cancel, &QPushButton::clicked, dialog,
+                     [dialog, onCancel = std::move(onCancel)] {
+                         if (onCancel) {
+                             onCancel();
+                         }
+                         dialog->reject();
+                     });
+    return buttons;
 }
 
 void PlaceDialog(QWidget* dialog, int clientWidth, int clientHeight) {

@@ -10,12 +10,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace qubrixel {
 
 TfrmInstallGame::TfrmInstallGame(const MaintenanceServices& services, QWidget* parent)
-    : QDialog(parent), services_(services),
+    : ShownForm(parent), services_(services),
       copyWindows_(services.time, services.files, services.boxes) {
     setObjectName("frmInstallGame");
     setWindowTitle("Install game on another disk/directory");
@@ -43,26 +42,10 @@ TfrmInstallGame::TfrmInstallGame(const MaintenanceServices& services, QWidget* p
     editPath->setAccessibleName(QStringLiteral("Destination"));
     editGroupName->setAccessibleName(QStringLiteral("Group Name"));
 
-    BitBtnOK = new QtButton("OK", this);
-    BitBtnOK->setObjectName("BitBtnOK");
-    BitBtnOK->setGeometry(8, 316, 85, 33);
-    BitBtnOK->setDefault(true);
-    BitBtnCancel = new QtButton("Cancel", this);
-    BitBtnCancel->setObjectName("BitBtnCancel");
-    BitBtnCancel->setGeometry(104, 316, 85, 33);
-
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-        BitBtnOKClick();
-        accept();
-    });
-    connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmInstallGame::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
-    }
+    const OkCancelButtons buttons = MakeOkCancelButtons(this, {8, 316, 85, 33}, {104, 316, 85, 33},
+                                                        [this] { BitBtnOKClick(); });
+    BitBtnOK = buttons.ok;
+    BitBtnCancel = buttons.cancel;
 }
 
 void TfrmInstallGame::FormShow() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Copyfile.h"
+#include "forms/ShownForm.h"
 #include "setup/InstallGame.h"
 
 #include <QDialog>
@@ -16,12 +17,12 @@ class QtButton;
 
 // Copies the executable and its help file into a directory on another disk, makes a
 // program group with an item for each, and then asks the program to end.
-class TfrmInstallGame : public QDialog {
+class TfrmInstallGame : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmInstallGame(const MaintenanceServices& services, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void BitBtnOKClick();
 
     QLabel* Label3;
@@ -35,9 +36,6 @@ public:
     QLineEdit* editGroupName;
     QtButton* BitBtnOK;
     QtButton* BitBtnCancel;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     MaintenanceServices services_;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Paramtrs.h"
 
+#include "forms/DialogParts.h"
 #include "forms/MainLayout.h"
 #include "platform/ColorDialog.h"
 #include "qt/Panel.h"
+#include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
 #include "qt/SpinEdit.h"
 #include "settings/ParameterEdits.h"
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace qubrixel {
 namespace {
@@ -79,7 +80,7 @@ QCheckBox* Check(QWidget* parent, const char* name, int left, int top, const cha
 } // namespace
 
 TfrmParameters::TfrmParameters(ParametersServices services, int mode, QWidget* parent)
-    : QDialog(parent), services_(services), mode_(mode) {
+    : ShownForm(parent), services_(services), mode_(mode) {
     setObjectName(QStringLiteral("frmParameters"));
     // A fixed dialog border with only the system menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -139,9 +140,10 @@ TfrmParameters::TfrmParameters(ParametersServices services, int mode, QWidget* p
     checkboxSoundMedia = Check(groupboxSound, "checkboxSoundMedia", 16, 36, "MultiMedia");
     btnSoundFiles = Button(groupboxSound, "btnSoundFiles", {128, 36, 105, 25}, "&Sound Files...");
 
-    BitBtnOK = Button(this, "BitBtnOK", {8, 368, 77, 29}, "OK");
-    BitBtnOK->setDefault(true);
-    BitBtnCancel = Button(this, "BitBtnCancel", {8, 404, 77, 29}, "Cancel");
+    const OkCancelButtons buttons =
+        MakeOkCancelButtons(this, {8, 368, 77, 29}, {8, 404, 77, 29}, [this] { BitBtnOKClick(); });
+    BitBtnOK = buttons.ok;
+    BitBtnCancel = buttons.cancel;
 
     NameForScreenReader();
 
@@ -160,12 +162,6 @@ TfrmParameters::TfrmParameters(ParametersServices services, int mode, QWidget* p
     connect(btnResetNames, &QPushButton::clicked, this, &TfrmParameters::btnResetNamesClick);
     connect(btnResetColors, &QPushButton::clicked, this, &TfrmParameters::btnResetColorsClick);
     connect(btnSoundFiles, &QPushButton::clicked, this, &TfrmParameters::btnSoundFilesClick);
-    // The OK result closes the dialog after its handler, whatever the handler did.
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-        BitBtnOKClick();
-        accept();
-    });
-    connect(BitBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -195,13 +191,6 @@ void TfrmParameters::NameForScreenReader() {
     btnResetColors->setAccessibleName(QStringLiteral("Reset colors"));
     spineditScrSavDelay->SetSpokenName(
         QStringLiteral("Screen saver time delay in minutes, 0 = disable"));
-}
-
-void TfrmParameters::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
-    }
 }
 
 void TfrmParameters::FormShow() {

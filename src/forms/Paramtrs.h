@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
 #include "forms/Sndfiles.h"
 
 #include <QDialog>
@@ -29,12 +30,12 @@ struct ParametersServices {
 
 // The modal dialog that edits the parameters of the selected game mode. Everything being
 // edited lives in the controls until OK copies it into the record and saves the section.
-class TfrmParameters : public QDialog {
+class TfrmParameters : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     TfrmParameters(ParametersServices services, int mode, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void BitBtnOKClick();
     void btnChangeFontColor1Click();
     void btnChangeBackground1Click();
@@ -90,9 +91,6 @@ public:
 
     QPushButton* BitBtnOK;
     QPushButton* BitBtnCancel;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     // What a screen reader calls each field, button and sample.

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace qubrixel {
 namespace {
@@ -23,7 +22,7 @@ SaverPoint CursorPos() {
 } // namespace
 
 TfrmScrnSav::TfrmScrnSav(ScreenSaver& rules, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), rules_(rules) {
+    : ShownForm(parent, Qt::Window | Qt::FramelessWindowHint), rules_(rules) {
     setObjectName(QStringLiteral("frmScrnSav"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Shown above whatever dialog is open, which must not keep its input meanwhile.
@@ -63,13 +62,6 @@ void TfrmScrnSav::ShowScreenSaver() {
 void TfrmScrnSav::StepScreenSaver() {
     rules_.StepScreenSaver(width(), height());
     PlaceImage();
-}
-
-void TfrmScrnSav::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
-    }
 }
 
 void TfrmScrnSav::hideEvent(QHideEvent* event) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,7 @@ class ScreenSaver;
 // a key or a mouse movement away from where the cursor stood hides it again. While shown
 // it is the application's modal window, so it takes the mouse and the keys even above an
 // open dialog, which gets them back when it hides. The rules must outlive the window.
-class TfrmScrnSav : public QWidget {
+class TfrmScrnSav : public ShownForm<QWidget> {
     Q_OBJECT
 public:
     static constexpr int DesignClientWidth = 280;
@@ -31,13 +33,12 @@ public:
     QLabel* Image1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void FormHide();
     void PlaceImage();
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Sndfiles.h"
 
+#include "forms/DialogParts.h"
 #include "platform/Controls.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
+#include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
 #include "settings/SettingsFile.h"
 #include "sound/SoundEvents.h"
@@ -19,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -112,7 +113,7 @@ void SetText(QComboBox* combo, const std::string& text) {
 
 TfrmSoundFiles::TfrmSoundFiles(SoundFilesServices services, int mode, std::string playerName1,
                                std::string playerName2, QWidget* parent)
-    : QDialog(parent), services_(services), mode_(mode), playerName1_(std::move(playerName1)),
+    : ShownForm(parent), services_(services), mode_(mode), playerName1_(std::move(playerName1)),
       playerName2_(std::move(playerName2)) {
     setObjectName(QStringLiteral("frmSoundFiles"));
     // A fixed dialog border without border icons.
@@ -168,22 +169,16 @@ TfrmSoundFiles::TfrmSoundFiles(SoundFilesServices services, int mode, std::strin
     btnStop = Button(this, "btnStop", {256, 368, 85, 29}, "&Stop Sound");
     btnRandomList =
         Button(this, "btnRandomList", {364, 368, 225, 29}, "&Generate Random List File");
-    BitBtnOK = Button(this, "BitBtnOK", {516, 288, 73, 29}, "OK");
-    BitBtnOK->setDefault(true);
-    BitBtnCancel = Button(this, "BitBtnCancel", {516, 324, 73, 29}, "Cancel");
+    const OkCancelButtons buttons = MakeOkCancelButtons(
+        this, {516, 288, 73, 29}, {516, 324, 73, 29}, [this] { BitBtnOKClick(); },
+        [this] { BitBtnCancelClick(); });
+    BitBtnOK = buttons.ok;
+    BitBtnCancel = buttons.cancel;
 
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmSoundFiles::btnBrowseClick);
     connect(btnPreview, &QPushButton::clicked, this, &TfrmSoundFiles::btnPreviewClick);
     connect(btnStop, &QPushButton::clicked, this, &TfrmSoundFiles::btnStopClick);
     connect(btnRandomList, &QPushButton::clicked, this, &TfrmSoundFiles::btnRandomListClick);
-    connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-        BitBtnOKClick();
-        accept();
-    });
-    connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
-        BitBtnCancelClick();
-        reject();
-    });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -197,13 +192,6 @@ TfrmSoundFiles::~TfrmSoundFiles() {
         combo->removeEventFilter(this);
         combo->disconnect(this);
         combo->lineEdit()->disconnect(this);
-    }
-}
-
-void TfrmSoundFiles::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
 #include "sound/SoundFileRows.h"
 
 #include <QDialog>
@@ -37,7 +38,7 @@ struct SoundFilesServices {
 
 // The modal dialog that edits the ten sound entries of the selected mode, each as a file
 // name and an auto-repeat box; OK saves the whole section at once.
-class TfrmSoundFiles : public QDialog {
+class TfrmSoundFiles : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     // The player labels show the names as typed in the Parameters dialog.
@@ -45,7 +46,7 @@ public:
                    std::string playerName2, QWidget* parent = nullptr);
     ~TfrmSoundFiles() override;
 
-    void FormShow();
+    void FormShow() override;
     void BitBtnOKClick();
     void BitBtnCancelClick() {}
     void Entered_ComboBox(QComboBox* sender);
@@ -72,7 +73,6 @@ public:
     QPushButton* BitBtnCancel;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -8,7 +8,6 @@
 #include "setup/UninstallGame.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ void SetName(QLabel* label, const std::string& name) {
 
 TfrmUnInstallGame::TfrmUnInstallGame(const ModulePath& module, const FileLocations* locations,
                                      QWidget* parent)
-    : QDialog(parent), module_(module), locations_(locations) {
+    : ShownForm(parent), module_(module), locations_(locations) {
     setObjectName("frmUnInstallGame");
     setWindowTitle("Instruction for removing program");
     PlaceDialog(this, 397, 264);
@@ -49,13 +48,6 @@ TfrmUnInstallGame::TfrmUnInstallGame(const ModulePath& module, const FileLocatio
     BitBtnOK->setGeometry(16, 220, 81, 33);
     BitBtnOK->setDefault(true);
     connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TfrmUnInstallGame::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormShow();
-    }
 }
 
 void TfrmUnInstallGame::FormShow() {

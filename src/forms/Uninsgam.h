@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,14 +14,14 @@ class ModulePath;
 class QtButton;
 
 // Tells the user which files to delete by hand, and where; it deletes nothing itself.
-class TfrmUnInstallGame : public QDialog {
+class TfrmUnInstallGame : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     // Without locations the settings and help files are named beside the executable.
     explicit TfrmUnInstallGame(const ModulePath& module, const FileLocations* locations = nullptr,
                                QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
 
     QLabel* Label1;
     QLabel* lblFilenameExe;
@@ -30,9 +32,6 @@ public:
     QLabel* Label2;
     QLabel* lblPath;
     QtButton* BitBtnOK;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     const ModulePath& module_;

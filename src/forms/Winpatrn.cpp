@@ -8,14 +8,13 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 
 namespace qubrixel {
 
 TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : ShownForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       rules_(rules) {
     setObjectName(QStringLiteral("frmWinningPatterns"));
     setWindowTitle(QStringLiteral("Winning Patterns"));
@@ -62,11 +61,8 @@ TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent
     connect(bitbtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfrmWinningPatterns::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber);
-    }
+void TfrmWinningPatterns::FormShow() {
+    { rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber); }
 }
 
 } // namespace qubrixel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/ShownForm.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -13,7 +15,7 @@ class WinningPatterns;
 
 // The winning patterns viewer: a scroll bar through the 76 lines, each shown on the main
 // window's own board. Created for one modal showing; the rules must outlive it.
-class TfrmWinningPatterns : public QDialog {
+class TfrmWinningPatterns : public ShownForm<QDialog> {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 268;
@@ -26,8 +28,7 @@ public:
     QtScrollBar* scrollbarWinningPatterns;
     QPushButton* bitbtnOK;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
     WinningPatterns& rules_;

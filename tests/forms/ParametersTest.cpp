@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Paramtrs.h"
 
+#include "forms/SettingsDialogRig.h"
 #include "qt/IniProfile.h"
 #include "qt/Panel.h"
 #include "qt/SpinEdit.h"
@@ -33,41 +34,17 @@ namespace {
 
 using testing::MemoryProfile;
 
-class ParametersDialog : public ::testing::Test {
+class ParametersDialog : public testing::SettingsDialogTest {
 protected:
-    ParametersDialog() {
-        settings.SelectModeParameters(0);
-        boxes.shown.clear(); // "has been recreated"
-    }
-
-    std::string Ini() const { return settings.IniFileName(); }
-    std::string Stored(int mode, const std::string& key) {
-        return profile.ReadString(Ini(), SectionName(mode), key, "<absent>");
-    }
-    void Put(int mode, const std::string& key, const std::string& value) {
-        profile.Put(Ini(), SectionName(mode), key, value);
-    }
     // The dialog for a mode, shown on the record as the mode's selection loaded it.
     TfrmParameters& Shown(int mode) {
         settings.LoadModeParameters(mode);
-        form = std::make_unique<TfrmParameters>(Services(), mode);
+        form = std::make_unique<TfrmParameters>(Parameters(), mode);
         form->show();
         return *form;
     }
-    ParametersServices Services() {
-        return {settings, colors, {settings, sound, fileDialogs, disk, boxes, soundRow}};
-    }
     static void Type(SpinEdit* edit, const QString& text) { edit->Editor()->setText(text); }
 
-    MemoryProfile profile;
-    testing::ScriptedMessageBoxes boxes;
-    testing::FakeModulePath module;
-    SettingsFile settings{profile, boxes, module};
-    testing::ScriptedColorDialog colors;
-    testing::RecordingSound sound;
-    testing::ScriptedFileDialogs fileDialogs;
-    testing::FakeDisk disk;
-    std::int16_t soundRow = 0;
     std::unique_ptr<TfrmParameters> form;
 };
 

@@ -2,15 +2,9 @@
 #include "forms/Paramtrs.h"
 #include "forms/Sndfiles.h"
 
+#include "forms/SettingsDialogRig.h"
 #include "qt/SpinEdit.h"
 #include "settings/SettingsFile.h"
-#include "support/FakeDisk.h"
-#include "support/FakeModulePath.h"
-#include "support/MemoryProfile.h"
-#include "support/RecordingSound.h"
-#include "support/ScriptedColorDialog.h"
-#include "support/ScriptedFileDialogs.h"
-#include "support/ScriptedMessageBoxes.h"
 
 #include "forms/SpokenControls.h"
 #include <QAbstractItemView>
@@ -34,29 +28,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class SoundFilesDialog : public ::testing::Test {
+class SoundFilesDialog : public testing::SettingsDialogTest {
 protected:
-    SoundFilesDialog() {
-        settings.SelectModeParameters(0);
-        boxes.shown.clear(); // "has been recreated"
-    }
-
-    std::string Ini() const { return settings.IniFileName(); }
-    std::string Stored(int mode, const std::string& key) {
-        return profile.ReadString(Ini(), SectionName(mode), key, "<absent>");
-    }
-    void Put(int mode, const std::string& key, const std::string& value) {
-        profile.Put(Ini(), SectionName(mode), key, value);
-    }
-    SoundFilesServices Services() {
-        return {settings, sound, fileDialogs, disk, boxes, row, soundsDirectory};
-    }
-
     // The dialog for a mode over the record as loaded, shown and active, so that focus moves.
     TfrmSoundFiles& Shown(int mode, const std::string& name1 = "Ann",
                           const std::string& name2 = "Bob") {
         settings.LoadModeParameters(mode);
-        form = std::make_unique<TfrmSoundFiles>(Services(), mode, name1, name2);
+        form = std::make_unique<TfrmSoundFiles>(SoundFiles(), mode, name1, name2);
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -89,15 +67,6 @@ protected:
         }
     }
 
-    testing::MemoryProfile profile;
-    testing::ScriptedMessageBoxes boxes;
-    testing::FakeModulePath module;
-    SettingsFile settings{profile, boxes, module};
-    testing::RecordingSound sound;
-    testing::ScriptedFileDialogs fileDialogs;
-    testing::FakeDisk disk;
-    std::int16_t row = 0;
-    std::string soundsDirectory = "/opt/qubrixel/sounds/";
     std::unique_ptr<TfrmSoundFiles> form;
 };
 
@@ -458,8 +427,7 @@ TEST_F(SoundFilesDialog, AFailedSaveShowsTheErrorAndClosesAllTheSame) {
 // The nested dialog through the Parameters dialog: it shows the names typed there, saves the
 // section as held (not the Parameters dialog's edits), and stays saved after Cancel there.
 TEST_F(SoundFilesDialog, ConfirmedInsideTheParametersDialogItStaysSavedAfterItsCancel) {
-    testing::ScriptedColorDialog colors;
-    TfrmParameters parameters(ParametersServices{settings, colors, Services()}, 0);
+    TfrmParameters parameters(Parameters(), 0);
     parameters.show();
     parameters.editName1->setText("Typed");
     parameters.spineditValue1->SetValue(42);

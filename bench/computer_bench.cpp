@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The computer player against its plain oracle: a level-15 move and the forced-win search
-// at depths 5 to 8, both in one run, then per position the oracle's time, the real time
+// The computer player against its plain reference: a level-15 move and the forced-win search
+// at depths 5 to 8, both in one run, then per position the reference's time, the real time
 // and their ratio. Positions come from bench/hard_positions.txt (h1...) and
-// bench/stress_positions.txt (s1...), or from the files given. The oracle runs once per
+// bench/stress_positions.txt (s1...), or from the files given. The reference runs once per
 // position and depth; a level-15 move takes it about 2 minutes on the first stress positions,
 // and its depth-8 search minutes on the last, so the stress set stops at depth 7.
 //
@@ -13,8 +13,8 @@
 #include "computer/Analysis.h"
 #include "computer/ChooseMove.h"
 #include "computer/ForcedWin.h"
-#include "oracle/Oracle.h"
 #include "platform/Random.h"
+#include "reference/ReferencePlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,11 +92,11 @@ void RealChoice(benchmark::State& state, const Board& board) {
     counters.Report(state);
 }
 
-void OracleChoice(benchmark::State& state, const Board& board) {
+void ReferenceChoice(benchmark::State& state, const Board& board) {
     std::int64_t calls = 0;
     for (auto _ : state) {
         Random random(1);
-        benchmark::DoNotOptimize(oracle::ChooseComputerMove(board, 1, 15, random, {}, &calls));
+        benchmark::DoNotOptimize(reference::ChooseComputerMove(board, 1, 15, random, {}, &calls));
     }
     state.counters["calls"] = static_cast<double>(calls);
 }
@@ -114,10 +114,10 @@ void RealSearch(benchmark::State& state, const Board& board, int depth) {
     counters.Report(state);
 }
 
-void OracleSearch(benchmark::State& state, const Board& board, int depth) {
+void ReferenceSearch(benchmark::State& state, const Board& board, int depth) {
     for (auto _ : state) {
         Board copy = board;
-        oracle::Analysis analysis(copy);
+        reference::Analysis analysis(copy);
         benchmark::DoNotOptimize(analysis.SearchForcedWin(depth, 1, true));
         state.counters["calls"] = static_cast<double>(analysis.SearchCalls());
     }
@@ -138,19 +138,19 @@ public:
         }
     }
     void PrintRatios(std::ostream& out) const {
-        out << "\n  benchmark                oracle (plain)            real      ratio\n";
+        out << "\n  benchmark                reference (plain)         real      ratio\n";
         for (const auto& [name, real] : seconds_) {
             if (name.rfind("real/", 0) != 0) {
                 continue;
             }
-            const auto oracle = seconds_.find("oracle/" + name.substr(5));
-            if (oracle == seconds_.end()) {
+            const auto reference = seconds_.find("reference/" + name.substr(5));
+            if (reference == seconds_.end()) {
                 continue;
             }
             char line[200];
             std::snprintf(line, sizeof line, "  %-24s %14.3f ms %12.3f ms %9.0fx\n",
-                          name.substr(5).c_str(), oracle->second * 1e3, real * 1e3,
-                          oracle->second / real);
+                          name.substr(5).c_str(), reference->second * 1e3, real * 1e3,
+                          reference->second / real);
             out << line;
         }
     }
@@ -180,14 +180,14 @@ int main(int argc, char** argv) {
         const Board& b = p.board;
         benchmark::RegisterBenchmark(("real/choose15/" + p.name).c_str(), RealChoice, b)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("oracle/choose15/" + p.name).c_str(), OracleChoice, b)
+        benchmark::RegisterBenchmark(("reference/choose15/" + p.name).c_str(), ReferenceChoice, b)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
         for (int depth = 5; depth <= p.deepest; ++depth) {
             const std::string suffix = "search" + std::to_string(depth) + "/" + p.name;
             benchmark::RegisterBenchmark(("real/" + suffix).c_str(), RealSearch, b, depth)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("oracle/" + suffix).c_str(), OracleSearch, b, depth)
+            benchmark::RegisterBenchmark(("reference/" + suffix).c_str(), ReferenceSearch, b, depth)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }

@@ -5,14 +5,14 @@
 // moves one mark at a time while the plain search's call count grows.
 //
 //   find_hard_positions [seed] [climbs] [steps] [confirm|-] [start board] [heat]
-//   prints "calls board" lines, with confirm first the oracle's own count of calls; a start
+//   prints "calls board" lines, with confirm first the reference's own count of calls; a start
 //   board replaces self-play, heat (1.5) is the first temperature of the annealing.
 
 #include "board/BoardText.h"
 #include "computer/ChooseMove.h"
 #include "computer/Finders.h"
-#include "oracle/Oracle.h"
 #include "platform/Random.h"
+#include "reference/ReferencePlayer.h"
 
 #include <array>
 #include <bit>
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
         if (confirm) {
             Random any;
             std::int64_t calls = 0;
-            oracle::ChooseComputerMove(best, 1, 15, any, {}, &calls);
+            reference::ChooseComputerMove(best, 1, 15, any, {}, &calls);
             std::cout << calls << ' ';
         }
         std::cout << bestCost << ' ' << FormatBoard(best) << std::endl;

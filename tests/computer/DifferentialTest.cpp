@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The real computer player against the plain oracle: the same lists from every finder on
+// The real computer player against the plain reference: the same lists from every finder on
 // positions of seeded self-play, and the same moves and trace over whole seeded games.
 // QUBRIXEL_LONG_TESTS=1 plays many more games.
 
@@ -7,8 +7,8 @@
 #include "board/Outcome.h"
 #include "computer/ChooseMove.h"
 #include "computer/Finders.h"
-#include "oracle/Oracle.h"
 #include "platform/Random.h"
+#include "reference/ReferencePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ int Real(const Board& b, int p, int level, Random& r, const TraceFn& t) {
     return ChooseComputerMove(b, p, level, r, t);
 }
 int Plain(const Board& b, int p, int level, Random& r, const TraceFn& t) {
-    return oracle::ChooseComputerMove(b, p, level, r, t);
+    return reference::ChooseComputerMove(b, p, level, r, t);
 }
 
 struct Game {
@@ -73,8 +73,8 @@ std::vector<std::pair<int, int>> LevelPairs(int games) {
     return pairs;
 }
 
-TEST(Differential, EveryFinderGivesTheOraclesListOnSelfPlayPositions) {
-    // The oracle's deep searches dominate: a dozen games keep this to a few seconds.
+TEST(Differential, EveryFinderGivesTheReferencesListOnSelfPlayPositions) {
+    // The reference's deep searches dominate: a dozen games keep this to a few seconds.
     const int games = LongRun() ? 200 : 6;
     int compared = 0;
     const auto levels = LevelPairs(games);
@@ -84,7 +84,7 @@ TEST(Differential, EveryFinderGivesTheOraclesListOnSelfPlayPositions) {
         for (const Board& board : game.positions) {
             for (const int me : {1, 2}) {
                 for (const Finder finder : AllFinders) {
-                    ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
+                    ASSERT_EQ(RunFinder(board, me, finder), reference::RunFinder(board, me, finder))
                         << FinderName(finder) << " for " << me << " on " << FormatBoard(board);
                     ++compared;
                 }
@@ -107,22 +107,22 @@ TEST(Differential, WholeSeededGamesMatchMoveForMoveAndLineForLine) {
     }
 }
 
-// Every forced-win search from depth 2 to deepest, for both players, against the oracle.
+// Every forced-win search from depth 2 to deepest, for both players, against the reference.
 void ExpectSearchesMatch(const Board& board, int deepest) {
     for (const int me : {1, 2}) {
         for (int depth = 2; depth <= deepest; ++depth) {
             const auto finder = static_cast<Finder>(static_cast<int>(Finder::WinIn2) + depth - 2);
-            ASSERT_EQ(RunFinder(board, me, finder), oracle::RunFinder(board, me, finder))
+            ASSERT_EQ(RunFinder(board, me, finder), reference::RunFinder(board, me, finder))
                 << "depth " << depth << " for " << me << " on " << FormatBoard(board);
         }
     }
 }
 
-TEST(Differential, RandomPositionsGiveTheOraclesSearchLists) {
+TEST(Differential, RandomPositionsGiveTheReferencesSearchLists) {
     // Marks thrown at random, lines of three and pattern cells included: positions no game
     // reaches, where the search's shortcuts have most to get wrong.
     std::mt19937 throw_(99);
-    // Thrown positions can hold many twos, where the oracle's depth 8 takes minutes.
+    // Thrown positions can hold many twos, where the reference's depth 8 takes minutes.
     const int positions = LongRun() ? 10000 : 2000;
     const int deepest = LongRun() ? 7 : 6;
     for (int i = 0; i < positions; ++i) {
@@ -167,13 +167,13 @@ void ExpectLevel15MoveMatches(const Board& board) {
     testing::TraceLog realTrace;
     testing::TraceLog plainTrace;
     EXPECT_EQ(ChooseComputerMove(board, 1, 15, real, realTrace.Fn()),
-              oracle::ChooseComputerMove(board, 1, 15, plain, plainTrace.Fn()))
+              reference::ChooseComputerMove(board, 1, 15, plain, plainTrace.Fn()))
         << FormatBoard(board);
     EXPECT_EQ(realTrace.lines, plainTrace.lines) << FormatBoard(board);
 }
 
-TEST(Differential, HardPositionsGiveTheOraclesAnswers) {
-    // No win anywhere, so every search runs to its end. The oracle needs seconds for depth
+TEST(Differential, HardPositionsGiveTheReferencesAnswers) {
+    // No win anywhere, so every search runs to its end. The reference needs seconds for depth
     // 8 here: the short run stops at 6 and leaves out the level-15 move.
     const int deepest = LongRun() ? 8 : 6;
     const std::vector<Board> boards = BenchPositions("hard_positions.txt");
@@ -186,8 +186,8 @@ TEST(Differential, HardPositionsGiveTheOraclesAnswers) {
     }
 }
 
-TEST(Differential, StressPositionsGiveTheOraclesSearchLists) {
-    // Positions of real games with many twos on both sides; the oracle's depth 7 takes 6 to
+TEST(Differential, StressPositionsGiveTheReferencesSearchLists) {
+    // Positions of real games with many twos on both sides; the reference's depth 7 takes 6 to
     // 20 s on each, its depth 8 minutes.
     const int deepest = LongRun() ? 7 : 5;
     const std::vector<Board> boards = BenchPositions("stress_positions.txt");
@@ -197,7 +197,7 @@ TEST(Differential, StressPositionsGiveTheOraclesSearchLists) {
     }
 }
 
-// The first four stress positions take the oracle about 100 s each for a level-15 move
+// The first four stress positions take the reference about 100 s each for a level-15 move
 // (every tactic runs to its end), so the long run splits them over two tests; the last four
 // are decided by a line of three, and the short run keeps only those.
 void ExpectStressLevel15MovesMatch(std::size_t first, std::size_t last) {
@@ -208,18 +208,18 @@ void ExpectStressLevel15MovesMatch(std::size_t first, std::size_t last) {
     }
 }
 
-TEST(Differential, StressPositionsGiveTheOraclesLevel15Move) {
+TEST(Differential, StressPositionsGiveTheReferencesLevel15Move) {
     ExpectStressLevel15MovesMatch(4, 7);
 }
 
-TEST(Differential, FirstStressPositionsGiveTheOraclesLevel15Move) {
+TEST(Differential, FirstStressPositionsGiveTheReferencesLevel15Move) {
     if (!LongRun()) {
         GTEST_SKIP() << "long run only";
     }
     ExpectStressLevel15MovesMatch(0, 1);
 }
 
-TEST(Differential, SecondStressPositionsGiveTheOraclesLevel15Move) {
+TEST(Differential, SecondStressPositionsGiveTheReferencesLevel15Move) {
     if (!LongRun()) {
         GTEST_SKIP() << "long run only";
     }
@@ -269,7 +269,7 @@ Board SearchInterior(const Board& start, std::mt19937& pick) {
     return board;
 }
 
-TEST(Differential, PositionsInsideSearchesGiveTheOraclesSearchLists) {
+TEST(Differential, PositionsInsideSearchesGiveTheReferencesSearchLists) {
     // Dense positions with many twos, where the search's depth-3 and depth-4 shortcuts
     // meet forks, freed blocks and new twos.
     std::mt19937 pick(2024);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "oracle/Oracle.h"
+#include "reference/ReferencePlayer.h"
 
 #include "platform/Random.h"
 
 #include <string>
 
-namespace qubrixel::oracle {
+namespace qubrixel::reference {
 
 int Analysis::CountLinesWithSum(int cell, int value) const {
     const auto& t = CellLinesTable();
@@ -370,4 +370,4 @@ FinderResult RunFinder(const Board& board, int me, Finder finder) {
     return result;
 }
 
-} // namespace qubrixel::oracle
+} // namespace qubrixel::reference

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace qubrixel::oracle {
+namespace qubrixel::reference {
 
 class Analysis {
 public:
@@ -49,4 +49,4 @@ int ChooseComputerMove(const Board& board, int player, int level, Random& random
 
 FinderResult RunFinder(const Board& board, int me, Finder finder);
 
-} // namespace qubrixel::oracle
+} // namespace qubrixel::reference

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qubrixel {
 
@@ -66,8 +67,14 @@ struct MainGame::Impl {
         return game;
     }
 
-    // The window's commands wait until the first-show steps are done.
+    // The window's commands wait until the first-show steps are done: every command
+    // handler runs its body through Run, which drops it while they are running.
     bool Ignored() const { return context.state.FirstShowRunning; }
+    template <class Command> void Run(Command&& command) {
+        if (!Ignored()) {
+            std::forward<Command>(command)();
+        }
+    }
 };
 
 MainGame::MainGame(MainControls& controls, GameServices services)
@@ -136,17 +143,11 @@ void MainGame::RefuseChosenCell() {
 }
 
 void MainGame::btnStartStopClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->flow.NewGameOrForfeit();
+    impl_->Run([&] { impl_->flow.NewGameOrForfeit(); });
 }
 
 void MainGame::SquareClick(int cell) {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->flow.SquareClick(cell);
+    impl_->Run([&] { impl_->flow.SquareClick(cell); });
 }
 
 void MainGame::SquareMouseMove(int cell) {
@@ -158,23 +159,19 @@ void MainGame::panelSquaresMouseMove() {
 }
 
 void MainGame::FormKeyPress(char key) {
-    if (impl_->Ignored()) {
-        return;
-    }
-    // Keys count only while key preview is on, that is during a human turn.
-    if (!impl_->context.controls.Form1->KeyPreview()) {
-        return;
-    }
-    if (const int cell = impl_->display.TypedCell(key); cell != 0) {
-        impl_->flow.SquareClick(cell);
-    }
+    impl_->Run([&] {
+        // Keys count only while key preview is on, that is during a human turn.
+        if (!impl_->context.controls.Form1->KeyPreview()) {
+            return;
+        }
+        if (const int cell = impl_->display.TypedCell(key); cell != 0) {
+            impl_->flow.SquareClick(cell);
+        }
+    });
 }
 
 void MainGame::tabsetGameModeClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->modes.tabsetGameModeClick();
+    impl_->Run([&] { impl_->modes.tabsetGameModeClick(); });
 }
 
 void MainGame::ScrollBarSkillLevelChange() {
@@ -182,84 +179,55 @@ void MainGame::ScrollBarSkillLevelChange() {
 }
 
 void MainGame::SelectModeFromMenu(int mode) {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->modes.SelectModeFromMenu(mode);
+    impl_->Run([&] { impl_->modes.SelectModeFromMenu(mode); });
 }
 
 void MainGame::btnQuitClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->lifetime.Quit();
+    impl_->Run([&] { impl_->lifetime.Quit(); });
 }
 
 void MainGame::menuExitClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->lifetime.Quit();
+    impl_->Run([&] { impl_->lifetime.Quit(); });
 }
 
 void MainGame::menuInstallgameClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowInstallGame();
+    impl_->Run([&] { impl_->context.services.windows.ShowInstallGame(); });
 }
 
 void MainGame::menuUninstallgameClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowUninstallGame();
+    impl_->Run([&] { impl_->context.services.windows.ShowUninstallGame(); });
 }
 
 void MainGame::menuCopygameClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowCopyGame();
+    impl_->Run([&] { impl_->context.services.windows.ShowCopyGame(); });
 }
 
 void MainGame::menuChangeParametersClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowParameters();
-    // Confirmed or not, the window shows what the file now holds.
-    impl_->modes.tabsetGameModeClick();
+    impl_->Run([&] {
+        impl_->context.services.windows.ShowParameters();
+        // Confirmed or not, the window shows what the file now holds.
+        impl_->modes.tabsetGameModeClick();
+    });
 }
 
 void MainGame::menuInstructionsClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    const GameServices& services = impl_->context.services;
-    // Rebuilt at every use, without a directory.
-    services.windows.ShowInstructions(HelpFileNameForViewer(services.module));
+    impl_->Run([&] {
+        const GameServices& services = impl_->context.services;
+        // Rebuilt at every use, without a directory.
+        services.windows.ShowInstructions(HelpFileNameForViewer(services.module));
+    });
 }
 
 void MainGame::menuWinningPatternsClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowWinningPatterns();
+    impl_->Run([&] { impl_->context.services.windows.ShowWinningPatterns(); });
 }
 
 void MainGame::menuAboutClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowAbout();
+    impl_->Run([&] { impl_->context.services.windows.ShowAbout(); });
 }
 
 void MainGame::menuCubeClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowCube();
+    impl_->Run([&] { impl_->context.services.windows.ShowCube(); });
 }
 
 void MainGame::menuMoveRecordClick() {
@@ -274,10 +242,7 @@ void MainGame::FirstShow() {
 }
 
 void MainGame::CloseRequest() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->lifetime.CloseRequest();
+    impl_->Run([&] { impl_->lifetime.CloseRequest(); });
 }
 
 void MainGame::FormClose() {

@@ -60,7 +60,12 @@ std::unique_ptr<Timer> QtMessagePump::CreateTimer(int intervalMs, std::function<
 void QtMessagePump::RequestQuit() {
     quitRequested_ = true;
     if (auto* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // exit, not quit: Qt 6's quit first asks every window to close and gives up when one
+        // refuses, and the main window refuses a close it did not ask for itself. A request
+        // is an end, whatever the close rules say; handled inside a nested pass, it ends the
+        // main loop once control is back there.
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
 }
 

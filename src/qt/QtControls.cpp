@@ -75,7 +75,7 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event) {
 }
 
 QtTabSet::QtTabSet(QWidget* parent) : WidgetControl(parent) {
-    InstallTabSetAccessible();
+    InstallTabSetAccessible(staticMetaObject);
     setShape(QTabBar::RoundedSouth);
     setDrawBase(false);
     setExpanding(false);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "qt/TabSetAccessible.h"
 
-#include "qt/QtControls.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTabBar>
 
 #include <map>
 #include <mutex>
@@ -16,7 +15,7 @@ namespace {
 // One tab: no object of its own, so it lives as long as the list that made it.
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TabAccessible(QtTabSet* bar, int index) : bar_(bar), index_(index) {}
+    TabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
 
     bool isValid() const override { return !bar_.isNull() && index_ < bar_->count(); }
     QObject* object() const override { return nullptr; }
@@ -75,20 +74,20 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QtTabSet> bar_;
+    QPointer<QTabBar> bar_;
     int index_;
 };
 
 class TabSetAccessible : public QAccessibleWidget {
 public:
-    explicit TabSetAccessible(QtTabSet* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    explicit TabSetAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
     ~TabSetAccessible() override {
         for (const auto& [index, id] : tabs_) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
 
-    QtTabSet* bar() const { return static_cast<QtTabSet*>(widget()); }
+    QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -129,9 +128,12 @@ private:
     mutable std::map<int, QAccessible::Id> tabs_;
 };
 
+// The class the factory serves, named by the tab set itself, whose unit stands above this one.
+const char* tabSetClassName = nullptr;
+
 QAccessibleInterface* TabSetFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(QtTabSet::staticMetaObject.className())) {
-        if (auto* bar = qobject_cast<QtTabSet*>(object)) {
+    if (className == QLatin1String(tabSetClassName)) {
+        if (auto* bar = qobject_cast<QTabBar*>(object)) {
             return new TabSetAccessible(bar);
         }
     }
@@ -140,9 +142,12 @@ QAccessibleInterface* TabSetFactory(const QString& className, QObject* object) {
 
 } // namespace
 
-void InstallTabSetAccessible() {
+void InstallTabSetAccessible(const QMetaObject& tabSetClass) {
     static std::once_flag factory;
-    std::call_once(factory, [] { QAccessible::installFactory(TabSetFactory); });
+    std::call_once(factory, [&tabSetClass] {
+        tabSetClassName = tabSetClass.className();
+        QAccessible::installFactory(TabSetFactory);
+    });
 }
 
 } // namespace qubrixel

@@ -109,6 +109,9 @@ Outcome StartProgram(const Start& start) {
     QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(NoEnd); });
     safety.start(4000);
     run.result = pump.Exec();
+    // A second request (a finished install asks, then the offer) may still wait in the queue;
+    // the next run must not meet it.
+    QCoreApplication::removePostedEvents(qApp);
     run.windowCalls = windows.calls;
     return run;
 }

@@ -231,10 +231,7 @@ void MainGame::menuCubeClick() {
 }
 
 void MainGame::menuMoveRecordClick() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->context.services.windows.ShowMoveRecord();
+    impl_->Run([&] { impl_->context.services.windows.ShowMoveRecord(); });
 }
 
 void MainGame::FirstShow() {
@@ -270,10 +267,7 @@ bool MainGame::CanTakeBack() {
 }
 
 void MainGame::TakeBackMoves() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->takeBack.Run();
+    impl_->Run([&] { impl_->takeBack.Run(); });
 }
 
 bool MainGame::CanGiveHint() {
@@ -281,10 +275,7 @@ bool MainGame::CanGiveHint() {
 }
 
 void MainGame::GiveHint() {
-    if (impl_->Ignored()) {
-        return;
-    }
-    impl_->hints.Request();
+    impl_->Run([&] { impl_->hints.Request(); });
 }
 
 int MainGame::HintCell() const {

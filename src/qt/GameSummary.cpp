@@ -94,4 +94,11 @@ void GameSummary::keyReleaseEvent(QKeyEvent* event) {
     event->ignore();
 }
 
+// Tab and Shift+Tab keep the focus here for the rest of the game: the next stop would be
+// Forfeit Game, where a Space meant for nothing would end the game. The window still sees the
+// key first, as it sees every key.
+bool GameSummary::focusNextPrevChild(bool) {
+    return true;
+}
+
 } // namespace qubrixel

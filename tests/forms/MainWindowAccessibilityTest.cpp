@@ -99,6 +99,10 @@ TEST_F(MainWindowAccessibilityTest, TheGameIsSaidLineByLineAndTheBoardSummaryHol
     EXPECT_EQ(rig.form->Reader().Lines().LastLine(), "PLAYER #1 22, PLAYER #2's move");
     // The board switched off and on again: the focus stayed on the summary.
     EXPECT_EQ(rig.form->focusWidget(), &rig.form->Reader().Summary());
+    // Tab does not carry it on to Forfeit Game, where one Space would end the game.
+    QTest::keyClick(rig.form->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(rig.form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(rig.form->focusWidget(), &rig.form->Reader().Summary());
     QAccessibleInterface* summary =
         QAccessible::queryAccessibleInterface(&rig.form->Reader().Summary());
     ASSERT_NE(summary->textInterface(), nullptr);

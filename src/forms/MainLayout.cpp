@@ -2,6 +2,7 @@
 #include "forms/MainLayout.h"
 
 #include "board/Board.h"
+#include "platform/Controls.h"
 #include "qt/Panel.h"
 #include "qt/QtDesignValues.h"
 
@@ -79,22 +80,10 @@ PanelLook PlayerLook(Color fontColor, bool bold, bool enabled) {
     return look;
 }
 
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
-
 std::string StatusSpokenName(const std::string& what, const std::string& player,
                              const std::string& caption) {
     std::string name = what;
-    for (const std::string& part : {Trimmed(player), Trimmed(caption)}) {
+    for (const std::string& part : {UnpaddedCaption(player), UnpaddedCaption(caption)}) {
         if (!part.empty()) {
             name += ", " + part;
         }

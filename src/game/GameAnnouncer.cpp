@@ -12,14 +12,6 @@
 namespace qubrixel {
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The mode tabs' captions, without their padding.
 const char* ModeName(int mode) {
     switch (mode) {
@@ -114,13 +106,14 @@ std::string SquareSpokenName(MainGame& game, int cell) {
 }
 
 std::string GameAnnouncer::Summary() const {
-    std::string summary = Trimmed(controls_.panelInformation->Caption());
+    std::string summary = UnpaddedCaption(controls_.panelInformation->Caption());
     auto add = [&summary](const std::string& part) {
         summary += summary.empty() ? part : ", " + part;
     };
-    add("time left " + game_.PlayerName(1) + " " + Trimmed(controls_.panelTimeLeft1->Caption()) +
-        ", " + game_.PlayerName(2) + " " + Trimmed(controls_.panelTimeLeft2->Caption()));
-    add("#MOVES " + Trimmed(controls_.panelNumberOfMoves->Caption()));
+    add("time left " + game_.PlayerName(1) + " " +
+        UnpaddedCaption(controls_.panelTimeLeft1->Caption()) + ", " + game_.PlayerName(2) + " " +
+        UnpaddedCaption(controls_.panelTimeLeft2->Caption()));
+    add("#MOVES " + UnpaddedCaption(controls_.panelNumberOfMoves->Caption()));
     const GameState& state = game_.State();
     if (state.LastMoveCell != 0) {
         const int owner =

@@ -21,6 +21,15 @@ constexpr Color LightGray = 0xC0C0C0;
 
 enum class Bevel { None, Raised, Lowered };
 
+// A caption without the blanks that centre it in its panel, as a screen reader says it.
+inline std::string UnpaddedCaption(const std::string& caption) {
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
 // What the rules need of the main window's controls. The window implements these over
 // real widgets; tests implement them with plain fields. Captions are UTF-8.
 class Control {

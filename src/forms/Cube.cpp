@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Cube.h"
 
+#include "forms/BesideMain.h"
 #include "game/MainGame.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 
@@ -29,7 +29,6 @@ constexpr int SpreadSteps = 20;     // the slider's range: MinSpread .. MaxSprea
 constexpr int DefaultWidth = 480;
 constexpr int DefaultHeight = 520;
 constexpr int NarrowestBeside = 180; // narrower than this beside the board is of no use
-constexpr int Gap = 8;               // between the main window and this one
 
 } // namespace
 
@@ -253,7 +252,8 @@ void TfrmCube::ShowBeside(const QWidget* mainWindow) {
         placed_ = true;
         resize(DefaultWidth, DefaultHeight);
         if (mainWindow != nullptr) {
-            PlaceBeside(mainWindow->frameGeometry(), mainWindow->screen());
+            PlaceBesideMain(*this, mainWindow->frameGeometry(), mainWindow->screen(),
+                            {Side::Right, QSize(DefaultWidth, DefaultHeight), NarrowestBeside});
         }
     }
     ReadGame();
@@ -261,30 +261,6 @@ void TfrmCube::ShowBeside(const QWidget* mainWindow) {
     raise();
     activateWindow();
     imageCube->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TfrmCube::PlaceBeside(const QRect& main, const QScreen* screen) {
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    if (area.isEmpty()) {
-        move(main.right() + 1 + Gap, main.top());
-        return;
-    }
-    // To the right of the board, or to its left when there is more room there, narrowed to
-    // the room; only a screen with no room beside the board at all puts it over the board.
-    const int right = area.right() - main.right() - Gap;
-    const int left = main.left() - area.left() - Gap;
-    const bool toRight = right >= DefaultWidth || right >= left;
-    const int room = toRight ? right : left;
-    const int width = room >= NarrowestBeside ? std::min(room, DefaultWidth) : DefaultWidth;
-    const int height = std::min(DefaultHeight, area.height());
-    int x = toRight ? main.right() + 1 + Gap : main.left() - Gap - width;
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
-    const int y =
-        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
-    // The frame around the client area, once the window system has given it one.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(width - frame.width(), height - frame.height());
-    move(x, y);
 }
 
 void TfrmCube::AddKeyCommand(const QKeySequence& key, std::function<void()> command) {

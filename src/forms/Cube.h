@@ -14,8 +14,6 @@
 class QCheckBox;
 class QKeySequence;
 class QLabel;
-class QRect;
-class QScreen;
 class QSlider;
 
 namespace qubrixel {
@@ -106,7 +104,6 @@ public:
     std::string CellSpokenName(int cell) const;
 
 private:
-    void PlaceBeside(const QRect& main, const QScreen* screen);
     void ReadGame();
     void ClickCell(int cell);
     void KeyCell(int cell);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Moverec.h"
 
+#include "forms/BesideMain.h"
 #include "game/MainGame.h"
 #include "game/MoveRecord.h"
 #include "game/SavedGameFile.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -20,8 +20,6 @@
 namespace qubrixel {
 
 namespace {
-
-constexpr int Gap = 8;
 
 QColor FromColor(Color c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -102,37 +100,15 @@ void TfrmMoveRecord::ShowBeside(const QWidget* mainWindow) {
         placed_ = true;
         resize(DefaultWidth, DefaultHeight);
         if (mainWindow != nullptr) {
-            PlaceBeside(mainWindow->frameGeometry(), mainWindow->screen());
+            PlaceBesideMain(*this, mainWindow->frameGeometry(), mainWindow->screen(),
+                            {Side::Left, QSize(DefaultWidth, DefaultHeight),
+                             std::max(NarrowestBeside, minimumSizeHint().width())});
         }
     }
     Refresh();
     show();
     raise();
     activateWindow();
-}
-
-void TfrmMoveRecord::PlaceBeside(const QRect& main, const QScreen* screen) {
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-    if (area.isEmpty()) {
-        move(main.left() - Gap - DefaultWidth, main.top());
-        return;
-    }
-    // To the left of the board (the cube opens on its right), or to its right when there is
-    // more room there, narrowed to the room; never over the board while there is room.
-    const int left = main.left() - area.left() - Gap;
-    const int right = area.right() - main.right() - Gap;
-    const bool toLeft = left >= DefaultWidth || left >= right;
-    const int room = toLeft ? left : right;
-    const int narrowest = std::max(NarrowestBeside, minimumSizeHint().width());
-    const int width = room >= narrowest ? std::min(room, DefaultWidth) : DefaultWidth;
-    const int height = std::min(DefaultHeight, area.height());
-    int x = toLeft ? main.left() - Gap - width : main.right() + 1 + Gap;
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
-    const int y =
-        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(width - frame.width(), height - frame.height());
-    move(x, y);
 }
 
 void TfrmMoveRecord::btnTakeBackClick() {

@@ -10,8 +10,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QRect;
-class QScreen;
 
 namespace qubrixel {
 
@@ -77,7 +75,6 @@ public:
     void HintGiven(const std::string&) override { Refresh(); }
 
 private:
-    void PlaceBeside(const QRect& main, const QScreen* screen);
     // Reads the record and the game's state again: lines, hint, which buttons are live.
     void Refresh();
     void UpdateButtons();

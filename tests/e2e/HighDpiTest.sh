@@ -23,15 +23,10 @@ done
 
 . "$(dirname "$0")/XServer.sh"
 
-mkdir -p "$work/run" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/run/qubrixel" || fail "cannot copy $program"
-start_x_server 1600x1200x24
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2
-unset QT_QPA_PLATFORMTHEME QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+start_program_copy 1600x1200x24
+export QT_SCALE_FACTOR=2
+unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-cd "$work/run" || fail "no run directory"
 ./qubrixel >"$work/app.log" 2>&1 &
 app_pid=$!
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }

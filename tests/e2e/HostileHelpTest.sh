@@ -19,9 +19,7 @@ command -v xdotool >/dev/null 2>&1 || {
 
 . "$(dirname "$0")/XServer.sh"
 
-mkdir -p "$work/run" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/run/qubrixel" || fail "cannot copy $program"
+start_program_copy 1024x768x24
 mkfifo "$work/run/pipe.css" "$work/run/pipe.png" || fail "mkfifo failed"
 cat >"$work/run/qubrixel.HLP" <<'HTML'
 <html><head><title>Qubrixel Help</title><link rel="stylesheet" href="pipe.css"></head>
@@ -29,12 +27,6 @@ cat >"$work/run/qubrixel.HLP" <<'HTML'
 <p><a href="pipe.png">A pipe</a> <a href="file:///etc/passwd">Accounts</a></p></body></html>
 HTML
 
-start_x_server 1024x768x24
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-
-cd "$work/run" || fail "no run directory"
 ./qubrixel >"$work/run.log" 2>&1 &
 app_pid=$!
 

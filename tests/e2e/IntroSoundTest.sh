@@ -28,14 +28,7 @@ done
 
 . "$(dirname "$0")/XServer.sh"
 
-mkdir -p "$work/run" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/run/qubrixel" || fail "cannot copy $program"
-start_x_server 1024x768x24
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-cd "$work/run" || fail "no run directory"
+start_program_copy 1024x768x24
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 main_shown() { [ -n "$(visible '^(Form1|Qubrixel   .*)$')" ]; }

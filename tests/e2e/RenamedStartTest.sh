@@ -15,16 +15,8 @@ command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is not installed"; e
 
 . "$(dirname "$0")/XServer.sh"
 
-mkdir -p "$work/run" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/run/renamed" || fail "cannot copy $program"
+start_program_copy 1024x768x24 renamed
 
-start_x_server 1024x768x24
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
-
-cd "$work/run" || fail "no run directory"
 ./renamed >"$work/renamed.log" 2>&1 &
 app_pid=$!
 

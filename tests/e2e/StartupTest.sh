@@ -22,17 +22,9 @@ done
 
 . "$(dirname "$0")/XServer.sh"
 
-mkdir -p "$work/run" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/run/qubrixel" || fail "cannot copy $program"
-
-start_x_server 1024x768x24
-export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORMTHEME
+start_program_copy 1024x768x24
 echo "display $DISPLAY"
 
-cd "$work/run" || fail "no run directory"
 ./qubrixel >"$work/first.log" 2>&1 &
 app_pid=$!
 

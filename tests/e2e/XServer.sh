@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Shared by the real-window tests (sourced): a work directory removed at exit, the program
-# and the X server stopped at exit, fail and wait_for, and an X server of our own.
+# and the X server stopped at exit, fail and wait_for, an X server of our own and a copy of
+# the program to start on it.
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -35,4 +36,17 @@ start_x_server() {
     xvfb_pid=$!
     wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Copies $program into $work/run as $2 (default qubrixel), starts an X server with a screen of
+# $1 and goes to the copy's directory, with a runtime directory of its own, Qt on xcb and no
+# desktop theme: a start as a user's, apart from anything else on the machine.
+start_program_copy() {
+    mkdir -p "$work/run" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp "$program" "$work/run/${2:-qubrixel}" || fail "cannot copy $program"
+    start_x_server "$1"
+    export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+    unset QT_QPA_PLATFORMTHEME
+    cd "$work/run" || fail "no run directory"
 }

@@ -47,8 +47,7 @@ std::string HintReason(const std::string& tacticText) {
     return "no better than a random cell";
 }
 
-HintChoice ChooseHint(const Board& board, int player, Random& random,
-                      const std::atomic<bool>* cancel) {
+HintChoice ChooseHint(Board& board, int player, Random& random, const std::atomic<bool>* cancel) {
     // The deciding tactic speaks first; the candidates line follows.
     std::string tactic;
     const auto trace = [&tactic](const std::string& text) {
@@ -56,7 +55,7 @@ HintChoice ChooseHint(const Board& board, int player, Random& random,
             tactic = text;
         }
     };
-    const int cell = ChooseComputerMove(board, player, HintLevel, random, trace, cancel);
+    const int cell = ChooseComputerMoveOn(board, player, HintLevel, random, trace, cancel);
     return {cell, HintReason(tactic)};
 }
 
@@ -101,8 +100,8 @@ void Hints::Request() {
     player_ = g_.state.CurrentPlayer;
     cancel_ = false;
     done_ = false;
-    const Board copy = g_.board;
-    worker_ = std::thread([this, copy, &pump] {
+    // The worker's one copy of the board, searched in place.
+    worker_ = std::thread([this, copy = g_.board, &pump]() mutable {
         result_ = ChooseHint(copy, player_, random_, &cancel_);
         done_ = true;
         pump.WakeUp();

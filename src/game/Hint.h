@@ -23,8 +23,9 @@ struct HintChoice {
 
 // The cell the level-15 computer would choose for player, drawn from random (never the
 // program's own generator: a hint must not change what the computer, the sound lists or the
-// saver draw). When cancel becomes true the result is meaningless.
-HintChoice ChooseHint(const Board& board, int player, Random& random,
+// saver draw). The search runs on board itself and leaves it as it found it. When cancel
+// becomes true the result is meaningless.
+HintChoice ChooseHint(Board& board, int player, Random& random,
                       const std::atomic<bool>* cancel = nullptr);
 
 // A tactic's trace text ("I will block you", "*** I win in 3") in a player's words.

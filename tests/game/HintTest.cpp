@@ -102,7 +102,9 @@ TEST(Hint, IsACellTheLevel15ChoiceCouldPickOnTheStressPositions) {
         const Possible possible = Level15Could(*board, me);
         for (const std::uint64_t seed : {1U, 2U, 3U}) {
             Random random(seed);
-            const HintChoice hint = ChooseHint(*board, me, random);
+            Board position = *board;
+            const HintChoice hint = ChooseHint(position, me, random);
+            EXPECT_TRUE(position == *board) << text << ": the search left the board changed";
             EXPECT_TRUE(possible.cells.count(hint.cell) == 1) << text << " hint " << hint.cell;
             EXPECT_TRUE(possible.reasons.count(hint.reason) == 1)
                 << text << " reason " << hint.reason;

@@ -3,6 +3,7 @@
 
 #include "forms/BesideMain.h"
 #include "game/MainGame.h"
+#include "qt/Announcements.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -188,7 +189,8 @@ void TCubePicture::SetHover(int cell) {
     }
 }
 
-TfrmCube::TfrmCube(MainGame& game, QWidget* parent) : QWidget(parent, Qt::Window), game_(game) {
+TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), cursorLines_(new Announcements(this)) {
     setObjectName(QStringLiteral("frmCube"));
     setWindowTitle(QStringLiteral("Cube"));
     // The main window alone ends the program.
@@ -235,7 +237,7 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent) : QWidget(parent, Qt::Window
     connect(imageCube, &TCubePicture::cellClicked, this, &TfrmCube::ClickCell);
     connect(imageCube, &TCubePicture::cellKeyed, this, &TfrmCube::KeyCell);
     connect(imageCube, &TCubePicture::hoverChanged, this, &TfrmCube::ShowHover);
-    connect(imageCube, &TCubePicture::cursorChanged, this, &TfrmCube::SpeakCell);
+    connect(imageCube, &TCubePicture::cursorChanged, this, &TfrmCube::MoveCursor);
 
     imageCube->Scene.cursor = imageCube->Cursor.Cell();
     SyncSpread();
@@ -326,6 +328,11 @@ void TfrmCube::SpeakCell(int cell) {
     if (cell >= 1 && cell <= CellCount) {
         imageCube->setAccessibleName(QString::fromStdString(CellSpokenName(cell)));
     }
+}
+
+void TfrmCube::MoveCursor(int cell) {
+    SpeakCell(cell);
+    cursorLines_->Say(imageCube->accessibleName());
 }
 
 void TfrmCube::ShowHover(int cell) {

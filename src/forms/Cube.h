@@ -18,6 +18,8 @@ class QSlider;
 
 namespace qubrixel {
 
+class Announcements;
+
 class MainGame;
 
 // The picture of the cube: it keeps the keyboard focus of its window, turns with the mouse
@@ -102,16 +104,21 @@ public:
     // What a screen reader is told of a cell: "Square 22, plane 1, row 1, column 1,
     // PLAYER #1".
     std::string CellSpokenName(int cell) const;
+    // Where the keyboard cursor went, said as it moves (a reader ignores the picture's name
+    // changing under its focus).
+    const Announcements& CursorLines() const { return *cursorLines_; }
 
 private:
     void ReadGame();
     void ClickCell(int cell);
     void KeyCell(int cell);
     void SpeakCell(int cell);
+    void MoveCursor(int cell);
     void ShowHover(int cell);
     void SyncSpread();
 
     MainGame& game_;
+    Announcements* cursorLines_;
     bool placed_ = false;
 };
 

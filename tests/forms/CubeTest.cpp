@@ -8,6 +8,7 @@
 #include "forms/MainWindowRig.h"
 #include "forms/Winpatrn.h"
 #include "game/MainGame.h"
+#include "qt/Announcements.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
@@ -153,6 +154,8 @@ TEST(Cube, TheKeyboardCursorPlaysAndIsRefusedWithTheBeepWhereTheBoardWouldBe) {
     CubeRig::Key(cube, Qt::Key_PageDown);
     EXPECT_EQ(cube.imageCube->Cursor.Cell(), 22);
     EXPECT_EQ(cube.imageCube->View, CubeView{}) << "Ctrl and the arrows do not turn";
+    // Each step of the cursor is said, so a reader's user hears where it is.
+    EXPECT_EQ(cube.CursorLines().LastLine(), "Square 22, plane 1, row 1, column 1, empty");
     rig.sound.calls.clear();
     CubeRig::Key(cube, Qt::Key_Space);
     EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[22], OwnerPlayer1);

@@ -345,10 +345,9 @@ bool XdgProgramManager::WriteMenu(const std::string& groupName) {
         return false;
     }
     std::sort(items.begin(), items.end());
-    // Only names of our own making go into the menu file, so it needs no XML escapes.
-    std::string menu = "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                       " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-                       "<Menu>\n"
+    // Only names of our own making go into the menu file, so it needs no XML escapes. Menu
+    // readers go by the root element and validate against no document type, so none is named.
+    std::string menu = "<Menu>\n"
                        "  <Name>Applications</Name>\n"
                        "  <Menu>\n"
                        "    <Name>" +

@@ -2,10 +2,9 @@
 #include "qt/DocumentAccessible.h"
 
 #include "qt/HelpBrowser.h"
+#include "qt/ReadOnlyTextAccessible.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,24 +16,16 @@
 namespace qubrixel {
 namespace {
 
-class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DocumentAccessible : public ReadOnlyTextAccessible {
 public:
     explicit DocumentAccessible(HelpBrowser* browser)
-        : QAccessibleWidget(browser, QAccessible::Document) {}
+        : ReadOnlyTextAccessible(browser, QAccessible::Document) {}
 
     HelpBrowser* browser() const { return static_cast<HelpBrowser*>(widget()); }
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(t);
-    }
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
+        QAccessible::State s = ReadOnlyTextAccessible::state();
         s.multiLine = true;
-        s.focusable = true;
         return s;
     }
     QString text(QAccessible::Text t) const override {
@@ -45,15 +36,8 @@ public:
     }
 
     // The plain text replaces each marker and paragraph end by a line break, one for one.
-    QString All() const { return browser()->document()->toPlainText(); }
-    int characterCount() const override { return static_cast<int>(All().size()); }
-    QString text(int start, int end) const override {
-        const QString all = All();
-        const int size = static_cast<int>(all.size());
-        start = std::clamp(start, 0, size);
-        end = end < 0 ? size : std::clamp(end, start, size);
-        return all.mid(start, end - start);
-    }
+    QString AllText() const override { return browser()->document()->toPlainText(); }
+    using ReadOnlyTextAccessible::text;
     int cursorPosition() const override { return browser()->textCursor().position(); }
     void setCursorPosition(int position) override {
         QTextCursor cursor = browser()->textCursor();

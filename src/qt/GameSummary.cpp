@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/GameSummary.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "qt/ReadOnlyTextAccessible.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -12,25 +12,14 @@
 namespace qubrixel {
 namespace {
 
-class SummaryAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class SummaryAccessible : public ReadOnlyTextAccessible {
 public:
     explicit SummaryAccessible(GameSummary* summary)
-        : QAccessibleWidget(summary, QAccessible::EditableText) {}
+        : ReadOnlyTextAccessible(summary, QAccessible::EditableText) {}
 
     GameSummary* summary() const { return static_cast<GameSummary*>(widget()); }
+    QString AllText() const override { return summary()->Summary(); }
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.focusable = true;
-        return s;
-    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
             return summary()->Summary();
@@ -46,14 +35,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        const QString all = summary()->Summary();
-        start = std::clamp(start, 0, static_cast<int>(all.size()));
-        end = end < 0 ? static_cast<int>(all.size())
-                      : std::clamp(end, start, static_cast<int>(all.size()));
-        return all.mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(summary()->Summary().size()); }
+    using ReadOnlyTextAccessible::text;
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <mutex>
@@ -38,6 +39,64 @@ public:
     // The plain text replaces each marker and paragraph end by a line break, one for one.
     QString AllText() const override { return browser()->document()->toPlainText(); }
     using ReadOnlyTextAccessible::text;
+
+    // Lines as the page shows them, so a reader moving down a wrapped paragraph reads each
+    // shown line once; the last line of a paragraph takes its line break.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        if (type != QAccessible::LineBoundary) {
+            return ReadOnlyTextAccessible::textAtOffset(offset, type, start, end);
+        }
+        const int count = characterCount();
+        const QTextBlock block =
+            browser()->document()->findBlock(std::clamp(offset, 0, std::max(count - 1, 0)));
+        if (!block.isValid()) {
+            *start = *end = -1;
+            return {};
+        }
+        *start = block.position();
+        *end = block.position() + block.length();
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout != nullptr
+                                   ? layout->lineForTextPosition(offset - block.position())
+                                   : QTextLine();
+        if (line.isValid()) {
+            *start = block.position() + line.textStart();
+            if (line.lineNumber() < layout->lineCount() - 1) {
+                *end = *start + line.textLength();
+            }
+        }
+        *end = std::min(*end, count);
+        return text(*start, *end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override {
+        if (type != QAccessible::LineBoundary) {
+            return ReadOnlyTextAccessible::textBeforeOffset(offset, type, start, end);
+        }
+        int lineStart = 0;
+        int lineEnd = 0;
+        textAtOffset(offset, type, &lineStart, &lineEnd);
+        if (lineStart <= 0) {
+            *start = *end = -1;
+            return {};
+        }
+        return textAtOffset(lineStart - 1, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override {
+        if (type != QAccessible::LineBoundary) {
+            return ReadOnlyTextAccessible::textAfterOffset(offset, type, start, end);
+        }
+        int lineStart = 0;
+        int lineEnd = 0;
+        textAtOffset(offset, type, &lineStart, &lineEnd);
+        if (lineEnd < 0 || lineEnd >= characterCount()) {
+            *start = *end = -1;
+            return {};
+        }
+        return textAtOffset(lineEnd, type, start, end);
+    }
     int cursorPosition() const override { return browser()->textCursor().position(); }
     void setCursorPosition(int position) override {
         QTextCursor cursor = browser()->textCursor();

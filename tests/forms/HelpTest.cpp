@@ -95,6 +95,35 @@ TEST_F(HelpWindow, AScreenReaderReadsAWindowWithADocumentWithoutTableMarkers) {
               QStringLiteral("The rules"));
 }
 
+TEST_F(HelpWindow, AScreenReaderReadsAWrappedParagraphLineByLineAsShown) {
+    help.ShowContents("qubrixel.HLP");
+    help.browser->setFixedWidth(160);
+    help.show();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(help.browser)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, -1);
+    const int paragraph = static_cast<int>(all.indexOf(QStringLiteral("A pillar")));
+    ASSERT_GE(paragraph, 0);
+    // The first shown line of the paragraph, then the next one: each read once, together the
+    // paragraph's words in order.
+    int start = 0;
+    int end = 0;
+    const QString first = text->textAtOffset(paragraph, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, paragraph);
+    EXPECT_TRUE(
+        QStringLiteral("A pillar runs through the four planes.").startsWith(first.trimmed()))
+        << first.toStdString();
+    int nextStart = 0;
+    int nextEnd = 0;
+    const QString second =
+        text->textAfterOffset(paragraph, QAccessible::LineBoundary, &nextStart, &nextEnd);
+    EXPECT_EQ(nextStart, end);
+    EXPECT_EQ(text->textBeforeOffset(nextStart, QAccessible::LineBoundary, &start, &end), first);
+    EXPECT_TRUE(all.mid(paragraph).startsWith(first + second))
+        << (first + "|" + second).toStdString();
+}
+
 TEST_F(HelpWindow, LinksGoBackAndForwardAndLeaveTheHelpNever) {
     help.ShowContents("qubrixel.HLP");
     Q_EMIT help.browser->anchorClicked(QUrl(QStringLiteral("rules.html")));

@@ -13,6 +13,7 @@
 // to a file name, the mid-game frame is also saved there to be looked at.
 
 #include "forms/Cube.h"
+#include "forms/CubePainter.h"
 #include "forms/CubeScene.h"
 #include "forms/FormWindows.h"
 #include "forms/Main.h"
@@ -81,11 +82,12 @@ void Frame(benchmark::State& state) {
     image.setDevicePixelRatio(ratio);
     const CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
     CubeView view;
+    CubePainter cube;
     for (auto _ : state) {
         view.Turn(1.5, 0.5);
         const CubeProjection projection(view, 800, 800);
         QPainter painter(&image);
-        PaintCube(painter, projection, scene, 800, 800);
+        cube.Paint(painter, projection, scene, 800, 800);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -174,7 +176,7 @@ void SaveFrame(const char* path) {
     CubeScene scene = MidGame();
     scene.wonLine = 1;
     QPainter painter(&image);
-    PaintCube(painter, CubeProjection(CubeView{}, 800, 800), scene, 800, 800);
+    CubePainter().Paint(painter, CubeProjection(CubeView{}, 800, 800), scene, 800, 800);
     painter.end();
     image.save(QString::fromLocal8Bit(path));
 }

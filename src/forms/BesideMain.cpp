@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/BesideMain.h"
 
+#include "game/MainGame.h"
+
+#include <QKeySequence>
 #include <QRect>
 #include <QScreen>
-#include <QWidget>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -48,6 +51,48 @@ void PlaceBesideMain(QWidget& window, const QRect& main, const QScreen* screen,
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     window.resize(width - frame.width(), height - frame.height());
     window.move(x, y);
+}
+
+BesideMainWindow::BesideMainWindow(MainGame& game, BesidePlace place, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), place_(place) {
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, [this] { TakeBack(); });
+    auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    hint->setContext(Qt::WindowShortcut);
+    connect(hint, &QShortcut::activated, this, [this] { Hint(); });
+    game_.AddListener(*this);
+}
+
+BesideMainWindow::~BesideMainWindow() {
+    game_.RemoveListener(*this);
+}
+
+void BesideMainWindow::ShowBeside(const QWidget* mainWindow) {
+    if (!placed_) {
+        placed_ = true;
+        resize(place_.size);
+        if (mainWindow != nullptr) {
+            BesidePlace place = place_;
+            place.narrowest = std::max(place.narrowest, minimumSizeHint().width());
+            PlaceBesideMain(*this, mainWindow->frameGeometry(), mainWindow->screen(), place);
+        }
+    }
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+    if (focusProxy() != nullptr) {
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void BesideMainWindow::TakeBack() {
+    game_.TakeBackMoves();
+}
+
+void BesideMainWindow::Hint() {
+    game_.GiveHint();
 }
 
 } // namespace qubrixel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/BoardPicture.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
@@ -81,6 +82,8 @@ public:
     // The player's name in the selected mode.
     const std::string& PlayerName(int player) const;
     bool SquareRaised(int cell) const;
+    // Everything the board shows now, for another view of it.
+    BoardPicture Picture() const;
     // Whether a click on the square of the cell would reach SquareClick now: board input on
     // and the square empty. Another view of the board plays a cell only then, by SquareClick.
     bool SquareTakesClick(int cell) const;

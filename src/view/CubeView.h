@@ -19,6 +19,7 @@ struct CubeView {
     static constexpr double MinSpread = 1.0;
     static constexpr double MaxSpread = 3.0;
     static constexpr double DefaultSpread = 1.6;
+    static constexpr double SpreadStep = 0.1; // per key and per step of the window's slider
 
     double yaw = DefaultYaw;
     double pitch = DefaultPitch;

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
+class QMargins;
 class QRect;
 class QScreen;
 
@@ -25,8 +26,11 @@ struct BesidePlace {
 
 // Moves and sizes `window` beside the main window's frame `main` on `screen`, narrowed to the
 // room beside it; only a screen with no room beside the board at all puts it over the board.
-void PlaceBesideMain(QWidget& window, const QRect& main, const QScreen* screen,
-                     const BesidePlace& place);
+// A window not yet shown has no frame: the main window's (`mainFrame`, its margins around the
+// client area), which the same window manager draws, stands for it, so that the frame it
+// gets keeps inside the screen too.
+void PlaceBesideMain(QWidget& window, const QRect& main, const QMargins& mainFrame,
+                     const QScreen* screen, const BesidePlace& place);
 
 // A window beside the board: open between games and live through the games that follow, as
 // a listener of the game (the rules must outlive it), placed on its side the first time it

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace qubrixel::testing {
@@ -195,8 +196,12 @@ TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
     const double zoomed = picture.View.zoom;
     CubeRig::Key(cube, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_LT(picture.View.zoom, zoomed);
+    // The slider's steps from the least spread; the default is 16 of them.
+    const int defaultStep = static_cast<int>(
+        std::lround((CubeView::DefaultSpread - CubeView::MinSpread) / CubeView::SpreadStep));
+    ASSERT_EQ(cube.trackSpread->value(), defaultStep);
     CubeRig::Key(cube, Qt::Key_BracketRight);
-    EXPECT_EQ(cube.trackSpread->value(), 7) << "the slider follows the keys";
+    EXPECT_EQ(cube.trackSpread->value(), defaultStep + 1) << "the slider follows the keys";
     cube.trackSpread->setValue(0);
     EXPECT_DOUBLE_EQ(picture.View.spread, CubeView::MinSpread);
 
@@ -225,7 +230,7 @@ TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), &picture);
     CubeRig::Key(cube, Qt::Key_Home);
     EXPECT_EQ(picture.View, CubeView{});
-    EXPECT_EQ(cube.trackSpread->value(), 6);
+    EXPECT_EQ(cube.trackSpread->value(), defaultStep);
     // Using the window is no activity for the screen saver.
     EXPECT_DOUBLE_EQ(rig.State().LastActivityTime, lastActivity);
 }

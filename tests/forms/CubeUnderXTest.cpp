@@ -123,6 +123,17 @@ TEST_F(CubeUnderX, ATypedMoveShowsInItsSquaresColourAtTheCellsProjectedPlace) {
     EXPECT_TRUE(ShowsItsSquare(7, empty));
 }
 
+TEST_F(CubeUnderX, TheWindowOpensInsideTheScreenBesideTheBoard) {
+    // On a 1280-pixel screen it once opened a pixel past the screen's right edge.
+    const QRect area = cube->screen()->availableGeometry();
+    const QRect frame = cube->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " on " << area.width() << "x" << area.height();
+    EXPECT_FALSE(frame.intersects(rig->form->frameGeometry()));
+    EXPECT_GE(frame.left(), rig->form->frameGeometry().right()) << "on the board's right";
+}
+
 TEST_F(CubeUnderX, ADragTurnsThePicture) {
     const QImage before = Screen();
     TCubePicture* picture = cube->imageCube;

@@ -2,14 +2,17 @@
 #include "forms/Cube.h"
 
 #include "game/MainGame.h"
+#include "game/MoveRecord.h"
 #include "qt/Announcements.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace qubrixel {
 
@@ -18,6 +21,41 @@ namespace {
 // The slider's range: MinSpread .. MaxSpread in steps of SpreadStep.
 const int SpreadSteps = static_cast<int>(
     std::lround((CubeView::MaxSpread - CubeView::MinSpread) / CubeView::SpreadStep));
+
+// A digit of a cell number as the board takes it: the character typed, main keys or keypad.
+char CellDigit(const QKeyEvent& key) {
+    const QString text = key.text();
+    const bool commandKey =
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (commandKey || text.size() != 1 || text[0] < u'0' || text[0] > u'9') {
+        return 0;
+    }
+    return static_cast<char>(text[0].unicode());
+}
+
+// The keys the cube's picture and controls act on.
+bool IsCubeKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BracketRight:
+    case Qt::Key_Home:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -39,15 +77,22 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
     trackSpread->setAccessibleName(QStringLiteral("Spread"));
     chkShowThreats = new QCheckBox(QStringLiteral("Show &threats"), this);
     chkShowThreats->setObjectName(QStringLiteral("chkShowThreats"));
+    chkShowNumbers = new QCheckBox(QStringLiteral("Show &numbers"), this);
+    chkShowNumbers->setObjectName(QStringLiteral("chkShowNumbers"));
+    lblHint = new QLabel(this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setWordWrap(true);
     lblCell = new QLabel(this);
     lblCell->setObjectName(QStringLiteral("lblCell"));
     lblCell->setMinimumWidth(lblCell->fontMetrics().horizontalAdvance(QStringLiteral("Cell 00")));
-    // Every key is the picture's: the controls beside it never take the focus.
-    trackSpread->setFocusPolicy(Qt::NoFocus);
-    chkShowThreats->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every control; a click on one leaves the focus on the picture, whose keys
+    // they are.
+    trackSpread->setFocusPolicy(Qt::TabFocus);
+    chkShowThreats->setFocusPolicy(Qt::TabFocus);
+    chkShowNumbers->setFocusPolicy(Qt::TabFocus);
     lblSpread->setBuddy(trackSpread);
 
-    // Two rows, so that the window fits narrow room beside the board.
+    // Short rows, so that the window fits narrow room beside the board.
     auto* spread = new QHBoxLayout;
     spread->addWidget(lblSpread);
     spread->addWidget(trackSpread, 1);
@@ -60,6 +105,16 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
     layout->addWidget(imageCube, 1);
     layout->addLayout(spread);
     layout->addLayout(threats);
+    layout->addWidget(chkShowNumbers);
+    layout->addWidget(lblHint);
+    setTabOrder(imageCube, trackSpread);
+    setTabOrder(trackSpread, chkShowThreats);
+    setTabOrder(chkShowThreats, chkShowNumbers);
+    // Digits typed anywhere in the window enter a cell as on the board.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{imageCube, trackSpread, chkShowThreats, chkShowNumbers}) {
+        control->installEventFilter(this);
+    }
     setFocusProxy(imageCube);
 
     connect(trackSpread, &QSlider::valueChanged, this, [this](int value) {
@@ -67,6 +122,7 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
         imageCube->Refresh();
     });
     connect(chkShowThreats, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(chkShowNumbers, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(imageCube, &TCubePicture::viewChanged, this, &TfrmCube::SyncSpread);
     connect(imageCube, &TCubePicture::cellClicked, this, &TfrmCube::ClickCell);
     connect(imageCube, &TCubePicture::cellKeyed, this, &TfrmCube::KeyCell);
@@ -82,6 +138,7 @@ void TfrmCube::Refresh() {
     CubeScene scene = CubeScene::Of(game_.Picture(), chkShowThreats->isChecked());
     scene.cursor = imageCube->Scene.cursor;
     scene.hover = imageCube->Scene.hover;
+    scene.numbers = chkShowNumbers->isChecked();
     const bool cursorHolderChanged = scene.owner[static_cast<std::size_t>(scene.cursor)] !=
                                      imageCube->Scene.owner[static_cast<std::size_t>(scene.cursor)];
     imageCube->Scene = std::move(scene);
@@ -89,6 +146,32 @@ void TfrmCube::Refresh() {
     if (cursorHolderChanged || imageCube->accessibleName().isEmpty()) {
         SpeakCell(imageCube->Scene.cursor);
     }
+    lblHint->setText(QString::fromStdString(game_.Record().HintText()));
+}
+
+void TfrmCube::TakeBack() {
+    game_.ForgetTypedDigit();
+    BesideMainWindow::TakeBack();
+}
+
+void TfrmCube::Hint() {
+    game_.ForgetTypedDigit();
+    BesideMainWindow::Hint();
+}
+
+bool TfrmCube::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (const char digit = CellDigit(key); digit != 0) {
+            game_.FormKeyPress(digit);
+            return true;
+        }
+        if (IsCubeKey(key)) {
+            // Its own meaning, after the digit it interrupts is gone.
+            game_.ForgetTypedDigit();
+        }
+    }
+    return BesideMainWindow::eventFilter(watched, event);
 }
 
 void TfrmCube::ClickCell(int cell) {

@@ -28,7 +28,13 @@ public:
     QLabel* lblSpread;
     QSlider* trackSpread;
     QCheckBox* chkShowThreats;
+    QCheckBox* chkShowNumbers;
+    QLabel* lblHint;
     QLabel* lblCell;
+
+    // As in the move record window, after a first digit typed here is forgotten.
+    void TakeBack() override;
+    void Hint() override;
 
     // GameListener: every change of the game reads the scene again.
     void GameBegun() override { Refresh(); }
@@ -48,8 +54,10 @@ public:
     const Announcements& CursorLines() const { return *cursorLines_; }
 
 protected:
-    // Reads the scene from the game again.
+    // Reads the scene and the hint from the game again.
     void Refresh() override;
+    // Digits typed at any of the window's controls go to the board's entry of a cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ClickCell(int cell);

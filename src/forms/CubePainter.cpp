@@ -62,6 +62,22 @@ void PaintCell(QPainter& painter, const ProjectedCell& p, const CubeScene& scene
     painter.drawEllipse(centre, r, r);
 }
 
+// The cell's number as its square shows it, two digits: black as on the squares, white on
+// a ball too dark for it.
+void PaintNumber(QPainter& painter, const ProjectedCell& p, const CubeScene& scene, int cell) {
+    const auto i = static_cast<std::size_t>(cell);
+    const QColor ball =
+        scene.owner[i] == OwnerEmpty ? QColor(200, 200, 200) : ToQColor(scene.color[i]);
+    const bool light = 0.299 * ball.redF() + 0.587 * ball.greenF() + 0.114 * ball.blueF() > 0.25;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, static_cast<int>(p.radius * 0.95)));
+    painter.setFont(font);
+    painter.setPen(light ? Qt::black : Qt::white);
+    const double r = p.radius;
+    painter.drawText(QRectF(p.centre.x - r, p.centre.y - r, 2 * r, 2 * r), Qt::AlignCenter,
+                     QStringLiteral("%1").arg(cell, 2, 10, QLatin1Char('0')));
+}
+
 void PaintLine(QPainter& painter, const CubeProjection& projection, int line, const QPen& pen) {
     const auto& cells = LineCells[static_cast<std::size_t>(line)];
     // From a little beyond the first cell to a little beyond the last.
@@ -97,6 +113,9 @@ void CubePainter::Paint(QPainter& painter, const CubeProjection& projection, con
         const ProjectedCell& p = projection.Cell(cell);
         PaintCell(painter, p, scene, cell);
         const auto i = static_cast<std::size_t>(cell);
+        if (scene.numbers) {
+            PaintNumber(painter, p, scene, cell);
+        }
         if (cell == scene.lastMove) {
             // Its square blinks by its bevel; the ring follows it.
             const QColor ring = scene.raised[i] ? QColor(255, 170, 0) : QColor(40, 40, 40);

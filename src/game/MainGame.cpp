@@ -186,6 +186,14 @@ void MainGame::FormKeyPress(char key) {
     });
 }
 
+void MainGame::ForgetTypedDigit() {
+    impl_->Run([&] {
+        if (impl_->context.controls.Form1->KeyPreview()) {
+            impl_->display.ClearTypedDigit();
+        }
+    });
+}
+
 void MainGame::tabsetGameModeClick() {
     impl_->Run([&] { impl_->modes.tabsetGameModeClick(); });
 }

@@ -42,6 +42,9 @@ public:
     void SquareMouseMove(int cell);
     void panelSquaresMouseMove();
     void FormKeyPress(char key);
+    // Another window's key that is no digit of a cell number: a first digit typed during a
+    // human's turn is forgotten, without the beep of a refused key.
+    void ForgetTypedDigit();
     void tabsetGameModeClick();
     void ScrollBarSkillLevelChange();
     void SelectModeFromMenu(int mode);

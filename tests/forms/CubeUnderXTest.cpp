@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -174,6 +176,30 @@ TEST_F(CubeUnderX, TheKeyboardCursorPlaysThroughTheWindowsFocus) {
     Settle();
     EXPECT_EQ(rig->form->Game().CurrentBoard().CellOwner[6], OwnerPlayer1);
     EXPECT_TRUE(ShowsItsSquare(6, empty));
+}
+
+TEST_F(CubeUnderX, TabReachesEveryControlAndDigitsTypedAtAnyOfThemPlay) {
+    NewGame();
+    cube->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cube));
+    QWindow* window = cube->windowHandle();
+    ASSERT_EQ(QApplication::focusWidget(), cube->imageCube);
+    const QWidget* order[] = {cube->trackSpread, cube->chkShowThreats, cube->chkShowNumbers,
+                              cube->imageCube};
+    for (const QWidget* next : order) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    // The check box has the focus while the first digit is typed, the picture for the second.
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), cube->chkShowNumbers);
+    QTest::keyClick(window, '1');
+    EXPECT_EQ(rig->form->Widget<Panel>("panelMovePlayer1")->Caption(), "1?");
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, '5');
+    Settle();
+    EXPECT_EQ(rig->form->Game().CurrentBoard().CellOwner[15], OwnerPlayer1);
+    EXPECT_EQ(QApplication::focusWidget(), cube->imageCube);
 }
 
 TEST_F(CubeUnderX, TheScreenSaverCoversTheCubeAndTurningItIsNoActivity) {

@@ -294,18 +294,13 @@ bool MainGame::ShowRecordedPosition(std::size_t moves) {
     GameContext& g = impl_->context;
     const SavedGame& game = impl_->record.Game();
     moves = std::min(moves, game.moves.size());
-    Board position;
-    for (std::size_t i = 0; i < moves; ++i) {
-        position.Place(game.moves[i], game.PlayerOf(i));
-    }
-    // Painted as the patterns viewer paints; the sums follow, so the board stays whole.
     g.state.LastMoveCell = 0;
     g.state.WonLine = 0;
     impl_->display.DisableBoardInput();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        impl_->display.SetSquare(cell, position.CellOwner[static_cast<std::size_t>(cell)]);
+    impl_->display.ClearMarks();
+    for (std::size_t i = 0; i < moves; ++i) {
+        impl_->display.PlaceMark(game.moves[i], game.PlayerOf(i));
     }
-    g.board.LineSum = position.LineSum;
     return true;
 }
 

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/Hint.h"
 
+#include "board/BoardText.h"
 #include "computer/ChooseMove.h"
 #include "game/GameContext.h"
 #include "game/HumanTurn.h"
 #include "game/TimeBase.h"
 #include "platform/MessagePump.h"
 #include "sound/SoundEvents.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace qubrixel {
 
@@ -60,15 +58,11 @@ HintChoice ChooseHint(Board& board, int player, Random& random, const std::atomi
 }
 
 std::string HintText(const std::string& name, const HintChoice& choice) {
-    char cell[8];
-    std::snprintf(cell, sizeof cell, "%02d", choice.cell);
-    return "Hint for " + name + ": " + cell + ", " + choice.reason;
+    return "Hint for " + name + ": " + CellDigits(choice.cell) + ", " + choice.reason;
 }
 
 Hints::Hints(GameContext& context)
-    : g_(context),
-      random_(static_cast<std::uint64_t>(std::llround(context.services.time.Now() * 86400000.0)) ^
-              0x5bd1e995U) {}
+    : g_(context), random_(ClockSeed(context.services.time.Now()) ^ 0x5bd1e995U) {}
 
 Hints::~Hints() {
     Drop();

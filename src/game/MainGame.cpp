@@ -102,9 +102,7 @@ void MainGame::Create() {
     g.state.OfferInstall = false;
     g.state.LastActivityTime = g.services.time.Now();
     g.state.ScreenSaverShowing = false;
-    // Milliseconds since midnight.
-    g.services.random.Seed(
-        static_cast<std::uint64_t>(std::llround(g.services.time.Now() * 86400000.0)));
+    g.services.random.Seed(ClockSeed(g.services.time.Now()));
     g.state.FirstShowDone = false;
     impl_->lifetime.SetTimer(g.services.time.Pump().CreateTimer(500, [this] { TimerTick(); }));
 }
@@ -314,7 +312,13 @@ WinningPatterns& MainGame::WinningPatternsRules() {
 GameState& MainGame::State() {
     return impl_->context.state;
 }
+const GameState& MainGame::State() const {
+    return impl_->context.state;
+}
 Board& MainGame::CurrentBoard() {
+    return impl_->context.board;
+}
+const Board& MainGame::CurrentBoard() const {
     return impl_->context.board;
 }
 std::array<TGameMode, 3>& MainGame::GameModes() {

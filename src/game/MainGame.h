@@ -110,7 +110,9 @@ public:
     WinningPatterns& WinningPatternsRules();
 
     GameState& State();
+    const GameState& State() const;
     Board& CurrentBoard();
+    const Board& CurrentBoard() const;
     std::array<TGameMode, 3>& GameModes();
     TPlayers& Players();
     Timer& Timer1();

@@ -57,7 +57,7 @@ Hints::~Hints() {
     Drop();
 }
 
-bool Hints::Available() {
+bool Hints::Available() const {
     return HumansTurn(g_);
 }
 

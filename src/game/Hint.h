@@ -44,7 +44,7 @@ public:
     Hints(const Hints&) = delete;
     Hints& operator=(const Hints&) = delete;
 
-    bool Available();
+    bool Available() const;
     // Beeps where no hint can be given; a hint already on its way is not asked twice.
     void Request();
     // The cell of the hint shown, 0 when there is none.

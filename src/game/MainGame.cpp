@@ -252,15 +252,19 @@ void MainGame::SetMoveChooser(MoveChooser chooser) {
     impl_->computer.SetChooser(std::move(chooser));
 }
 
-MoveRecord& MainGame::Record() {
+const MoveRecord& MainGame::Record() const {
     return impl_->record;
+}
+
+void MainGame::ShowOpenedGame(const SavedGame& game) {
+    impl_->record.ShowOpened(game);
 }
 
 Color MainGame::PlayerColor(int player) const {
     return impl_->context.ColorFont(player);
 }
 
-bool MainGame::CanTakeBack() {
+bool MainGame::CanTakeBack() const {
     return impl_->takeBack.Available();
 }
 
@@ -268,7 +272,7 @@ void MainGame::TakeBackMoves() {
     impl_->Run([&] { impl_->takeBack.Run(); });
 }
 
-bool MainGame::CanGiveHint() {
+bool MainGame::CanGiveHint() const {
     return impl_->hints.Available();
 }
 
@@ -309,23 +313,23 @@ WinningPatterns& MainGame::WinningPatternsRules() {
     return impl_->patterns;
 }
 
-GameState& MainGame::State() {
-    return impl_->context.state;
-}
 const GameState& MainGame::State() const {
     return impl_->context.state;
-}
-Board& MainGame::CurrentBoard() {
-    return impl_->context.board;
 }
 const Board& MainGame::CurrentBoard() const {
     return impl_->context.board;
 }
-std::array<TGameMode, 3>& MainGame::GameModes() {
+const std::array<TGameMode, 3>& MainGame::GameModes() const {
     return impl_->context.modes;
 }
-TPlayers& MainGame::Players() {
+const TPlayers& MainGame::Players() const {
     return impl_->context.players;
+}
+DemoSkillLevels MainGame::DemoLevels() {
+    return {impl_->context.modes};
+}
+GameContext& MainGame::ContextForTests() {
+    return impl_->context;
 }
 Timer& MainGame::Timer1() {
     return impl_->lifetime.Timer1();

@@ -13,7 +13,7 @@ int TakeBack::Count() const {
     return g_.state.CurrentMode == HumanVsHuman ? 1 : 2;
 }
 
-bool TakeBack::Available() {
+bool TakeBack::Available() const {
     // The record follows every move of the game; were it ever out of step, nothing is
     // taken back rather than the wrong cells.
     const auto moves = static_cast<int>(record_.Game().moves.size());

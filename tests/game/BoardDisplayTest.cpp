@@ -25,9 +25,9 @@ TEST(BoardDisplay, CreateLeavesAnEmptyBoardWithInputOff) {
     EXPECT_FALSE(rig.State().ScreenSaverShowing);
     EXPECT_DOUBLE_EQ(rig.State().LastActivityTime, rig.clock.Now());
     // The score panels and the clocks' panels are bound.
-    rig.game.GameModes()[HumanVsHuman].AddWin(2);
+    rig.game.ContextForTests().modes[HumanVsHuman].AddWin(2);
     EXPECT_EQ(w.panelWinsPlayer2.caption, "1");
-    rig.game.Players().ShowTime(1, 61);
+    rig.game.ContextForTests().players.ShowTime(1, 61);
     EXPECT_EQ(w.panelTimeLeft1.caption, "1:01");
 }
 

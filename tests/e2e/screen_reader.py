@@ -16,6 +16,7 @@ from gi.repository import GLib
 lines = []  # the notifications shown, in order
 focused = []  # (role, name) of each object that took the focus
 summary_told = []  # the type of each event the board's summary sent
+values_told = []  # (role, name, value) of each value a control told
 
 # What a reader speaks when the focused text sends it: the summary must not send these as its
 # clocks run. A text-selection-changed without a selection is heard by a reader (Orca drops
@@ -30,6 +31,8 @@ def on_event(event):
         role = source.getRole()
         if role == pyatspi.ROLE_TEXT and source.name == "Board":
             summary_told.append(event.type)
+        if event.type.startswith("object:property-change:accessible-value"):
+            values_told.append((role, source.name, source.queryValue().currentValue))
         if event.type.startswith("object:state-changed:showing"):
             if event.detail1 and role == pyatspi.ROLE_NOTIFICATION:
                 lines.append(source.name)
@@ -108,6 +111,7 @@ def main():
         "object:text-changed",
         "object:text-caret-moved",
         "object:property-change:accessible-description",
+        "object:property-change:accessible-value",
     )
     with open("program.log", "w") as log:
         app = subprocess.Popen([sys.argv[1]], stdout=log, stderr=log)
@@ -239,7 +243,27 @@ def check_parameters_dialog():
         if expected not in names:
             fail("no control named %r in the Parameters dialog: %r" % (expected, names))
     print("Parameters dialog: %d controls, each named apart" % len(controls))
+    check_spin_step(controls, names)
     press("Cancel")
+
+
+def check_spin_step(controls, names):
+    """A spin edit is a spin button to a reader, which says its new value at an arrow step
+    (and, being a spin button, not the text the step replaced)."""
+    name = "First Player Time Limit"
+    limit = controls[names.index(name)]
+    if limit.getRole() != pyatspi.ROLE_SPIN_BUTTON:
+        fail("%s is a %s, not a spin button" % (name, limit.getRoleName()))
+    before = limit.queryValue().currentValue
+    limit.queryComponent().grabFocus()
+    if not pump(10, lambda: focused and focused[-1] == (pyatspi.ROLE_SPIN_BUTTON, name)):
+        fail("%s did not take the focus" % name)
+    start = len(values_told)
+    subprocess.run(["xdotool", "key", "Up"], check=True)
+    stepped = (pyatspi.ROLE_SPIN_BUTTON, name, before + 1)
+    if not pump(10, lambda: stepped in values_told[start:]):
+        fail("the Up key on %s told no value %r: %r" % (name, before + 1, values_told[start:]))
+    print("Up on %s: value %d told" % (name, before + 1))
 
 
 main()

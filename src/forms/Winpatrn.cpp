@@ -57,12 +57,24 @@ TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent
 
     connect(scrollbarWinningPatterns, &QtScrollBar::changed, this, [this] {
         rules_.scrollbarWinningPatternsChange(*scrollbarWinningPatterns, *lblWinPatternNumber);
+        DescribePattern();
     });
     connect(bitbtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmWinningPatterns::FormShow() {
-    { rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber); }
+    rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber);
+    DescribePattern();
+}
+
+// The number alone tells a reader nothing of the line: the bar, which has the focus, and the
+// number beside it describe it by its cells (a reader says a focused control's new
+// description as it changes).
+void TfrmWinningPatterns::DescribePattern() {
+    const QString cells =
+        QString::fromStdString(PatternSpokenCells(scrollbarWinningPatterns->value()));
+    lblWinPatternNumber->setAccessibleDescription(cells);
+    scrollbarWinningPatterns->setAccessibleDescription(cells);
 }
 
 } // namespace qubrixel

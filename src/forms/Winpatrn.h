@@ -31,6 +31,8 @@ public:
     void FormShow() override;
 
 private:
+    void DescribePattern();
+
     WinningPatterns& rules_;
 };
 

@@ -6,6 +6,7 @@
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +119,29 @@ TEST_F(WinningPatternsWindow, PageStepsStopAtTheEndsAndEachStepShowsFourSquares)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(GreenSquares(), (std::vector<int>{13, 26, 39, 52}));
+}
+
+// A reader hears the number and, as the bar's description, the four cells it stands for.
+TEST_F(WinningPatternsWindow, TheBarAndTheNumberDescribeThePatternByItsCells) {
+    TfrmWinningPatterns form(rig.Game().WinningPatternsRules());
+    form.show();
+    QScrollBar& bar = *form.scrollbarWinningPatterns;
+    struct Case {
+        int pattern;
+        const char* cells;
+    };
+    for (const Case c : {Case{1, "Squares 01, 02, 03, 04"}, Case{17, "Squares 01, 05, 09, 13"},
+                         Case{41, "Squares 01, 17, 33, 49"}, Case{76, "Squares 16, 27, 38, 49"},
+                         Case{1, "Squares 01, 02, 03, 04"}}) {
+        bar.setValue(c.pattern);
+        EXPECT_EQ(form.lblWinPatternNumber->Caption(), std::to_string(c.pattern));
+        for (QWidget* described :
+             {static_cast<QWidget*>(&bar), static_cast<QWidget*>(form.lblWinPatternNumber)}) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(described);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->text(QAccessible::Description), c.cells) << c.pattern;
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "forms/Winpatrn.h"
 #include "forms/MainWindowRig.h"
 #include "game/WinningPatterns.h"
+#include "qt/Announcements.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 
@@ -121,8 +122,9 @@ TEST_F(WinningPatternsWindow, PageStepsStopAtTheEndsAndEachStepShowsFourSquares)
     EXPECT_EQ(GreenSquares(), (std::vector<int>{13, 26, 39, 52}));
 }
 
-// A reader hears the number and, as the bar's description, the four cells it stands for.
-TEST_F(WinningPatternsWindow, TheBarAndTheNumberDescribeThePatternByItsCells) {
+// A reader hears the number and then the four cells it stands for; the number is described by
+// them.
+TEST_F(WinningPatternsWindow, EachPatternIsSaidAndDescribedByItsCells) {
     TfrmWinningPatterns form(rig.Game().WinningPatternsRules());
     form.show();
     QScrollBar& bar = *form.scrollbarWinningPatterns;
@@ -135,12 +137,11 @@ TEST_F(WinningPatternsWindow, TheBarAndTheNumberDescribeThePatternByItsCells) {
                          Case{1, "Squares 01, 02, 03, 04"}}) {
         bar.setValue(c.pattern);
         EXPECT_EQ(form.lblWinPatternNumber->Caption(), std::to_string(c.pattern));
-        for (QWidget* described :
-             {static_cast<QWidget*>(&bar), static_cast<QWidget*>(form.lblWinPatternNumber)}) {
-            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(described);
-            ASSERT_NE(spoken, nullptr);
-            EXPECT_EQ(spoken->text(QAccessible::Description), c.cells) << c.pattern;
-        }
+        QAccessibleInterface* number =
+            QAccessible::queryAccessibleInterface(form.lblWinPatternNumber);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(QAccessible::Description), c.cells) << c.pattern;
+        EXPECT_EQ(form.CellLines().LastLine(), c.cells) << c.pattern;
     }
 }
 

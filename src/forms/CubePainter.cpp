@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/CubePainter.h"
 
+#include "board/BoardText.h"
 #include "qt/QtDesignValues.h"
 
 #include <QPainter>
@@ -75,7 +76,7 @@ void PaintNumber(QPainter& painter, const ProjectedCell& p, const CubeScene& sce
     painter.setPen(light ? Qt::black : Qt::white);
     const double r = p.radius;
     painter.drawText(QRectF(p.centre.x - r, p.centre.y - r, 2 * r, 2 * r), Qt::AlignCenter,
-                     QStringLiteral("%1").arg(cell, 2, 10, QLatin1Char('0')));
+                     QString::fromStdString(CellDigits(cell)));
 }
 
 void PaintLine(QPainter& painter, const CubeProjection& projection, int line, const QPen& pen) {

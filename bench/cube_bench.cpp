@@ -82,7 +82,8 @@ void Frame(benchmark::State& state) {
     image.setDevicePixelRatio(ratio);
     const CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
     CubeView view;
-    CubePainter cube;
+    const bool quick = state.range(2) != 0;
+    CubePainter cube(CubePainter::Ways{quick, quick});
     for (auto _ : state) {
         view.Turn(1.5, 0.5);
         const CubeProjection projection(view, 800, 800);
@@ -93,9 +94,13 @@ void Frame(benchmark::State& state) {
     }
     state.counters["threats"] = static_cast<double>(scene.threats.size());
 }
-// Arguments: the scale factor, then 1 for the game twenty moves in, 0 for the empty board.
-BENCHMARK(Frame)->Args({1, 1})->Args({2, 1})->Args({1, 0})->Args({2, 0})->Unit(
-    benchmark::kMillisecond);
+// Arguments: the scale factor; 1 for the game twenty moves in, 0 for the empty board; 1 for
+// the painter's quick ways (copies of its shaded balls, hairline grids), 0 for its slow ones,
+// as it painted before them.
+BENCHMARK(Frame)
+    ->ArgsProduct({{1, 2}, {1, 0}, {1, 0}})
+    ->ArgNames({"scale", "game", "quick"})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under any frame: filling the same image once. On a shared machine the absolute
 // times move with the load; the ratio of a frame to this, in one run, moves far less.

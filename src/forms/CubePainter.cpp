@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qubrixel {
 
@@ -23,13 +24,22 @@ QColor WithAlpha(QColor c, int alpha) {
     return c;
 }
 
-// The faint outline of each plane's 4 x 4 squares, farthest plane first.
-void PaintGrids(QPainter& painter, const CubeProjection& projection, double spread) {
+// The faint outline of each plane's 4 x 4 squares, farthest plane first. A hairline of one
+// device pixel, as dark in all as a line of one pixel at a scale factor of 1: a line wider
+// than one device pixel is stroked as a shape, which took half of a frame at a scale of 2.
+void PaintGrids(QPainter& painter, const CubeProjection& projection, double spread, bool hairline) {
     std::array<int, 4> planes{0, 1, 2, 3};
     auto planeDepth = [&](int p) { return projection.Project(0, (1.5 - p) * spread, 0).depth; };
     std::sort(planes.begin(), planes.end(),
               [&](int a, int b) { return planeDepth(a) > planeDepth(b); });
-    painter.setPen(QPen(QColor(96, 96, 96, 70), 1.0));
+    if (hairline) {
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        QPen pen(QColor(96, 96, 96, std::min(255, static_cast<int>(std::lround(70 * ratio)))), 0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(QPen(QColor(96, 96, 96, 70), 1.0));
+    }
     for (const int p : planes) {
         const double y = (1.5 - p) * spread;
         for (int k = 0; k <= 4; ++k) {
@@ -40,19 +50,18 @@ void PaintGrids(QPainter& painter, const CubeProjection& projection, double spre
     }
 }
 
-void PaintCell(QPainter& painter, const ProjectedCell& p, const CubeScene& scene, int cell) {
-    const auto i = static_cast<std::size_t>(cell);
-    const QPointF centre = At(p);
-    const double r = p.radius;
-    if (scene.owner[i] == OwnerEmpty) {
+const QColor EmptyBall(150, 150, 150, 70);
+
+// A ball of the given colour (EmptyBall for an empty cell) and radius about the centre.
+void ShadeBall(QPainter& painter, QPointF centre, double r, const QColor& base) {
+    if (base == EmptyBall) {
         // Light and see-through, so the cells behind stay in sight. A fill alone: an outline
         // stroke took a third of a frame.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(150, 150, 150, 70));
+        painter.setBrush(base);
         painter.drawEllipse(centre, r, r);
         return;
     }
-    const QColor base = ToQColor(scene.color[i]);
     QRadialGradient shade(centre - QPointF(r * 0.35, r * 0.35), r * 1.3);
     // The square's own colour at the middle of the solid, lit from the upper left.
     shade.setColorAt(0, base.lighter(160));
@@ -63,12 +72,17 @@ void PaintCell(QPainter& painter, const ProjectedCell& p, const CubeScene& scene
     painter.drawEllipse(centre, r, r);
 }
 
+QColor BallColor(const CubeScene& scene, int cell) {
+    const auto i = static_cast<std::size_t>(cell);
+    return scene.owner[i] == OwnerEmpty ? EmptyBall : ToQColor(scene.color[i]);
+}
+
 // The cell's number as its square shows it, two digits: black as on the squares, white on
 // a ball too dark for it.
 void PaintNumber(QPainter& painter, const ProjectedCell& p, const CubeScene& scene, int cell) {
     const auto i = static_cast<std::size_t>(cell);
     const QColor ball =
-        scene.owner[i] == OwnerEmpty ? QColor(200, 200, 200) : ToQColor(scene.color[i]);
+        scene.owner[i] == OwnerEmpty ? ToQColor(Colors::LightGray) : ToQColor(scene.color[i]);
     const bool light = 0.299 * ball.redF() + 0.587 * ball.greenF() + 0.114 * ball.blueF() > 0.25;
     QFont font = painter.font();
     font.setPixelSize(std::max(6, static_cast<int>(p.radius * 0.95)));
@@ -96,11 +110,46 @@ void PaintLine(QPainter& painter, const CubeProjection& projection, int line, co
 
 } // namespace
 
+CubePainter::CubePainter(Ways ways) : ways_(ways) {}
+
+void CubePainter::PaintBall(QPainter& painter, const ProjectedCell& p, const QColor& color) {
+    if (!ways_.copyBalls) {
+        ShadeBall(painter, At(p), p.radius, color);
+        return;
+    }
+    // In device pixels: the radius to a quarter pixel, the place to a whole one, so that a
+    // copy is laid 1:1 over the device's pixels, never scaled.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int quarters = std::max(1, static_cast<int>(std::lround(p.radius * ratio * 4)));
+    const int side = 2 * (quarters / 4 + 3);
+    const std::uint64_t key = (static_cast<std::uint64_t>(color.rgba()) << 32) |
+                              (static_cast<std::uint64_t>(std::lround(ratio * 16)) << 20) |
+                              static_cast<std::uint64_t>(quarters);
+    auto found = balls_.find(key);
+    if (found == balls_.end()) {
+        if (balls_.size() >= MaxBalls) {
+            balls_.clear();
+        }
+        QImage ball(side, side, QImage::Format_ARGB32_Premultiplied);
+        ball.setDevicePixelRatio(ratio);
+        ball.fill(Qt::transparent);
+        QPainter shade(&ball);
+        shade.setRenderHint(QPainter::Antialiasing);
+        const double middle = side / 2.0 / ratio;
+        ShadeBall(shade, QPointF(middle, middle), quarters / 4.0 / ratio, color);
+        shade.end();
+        found = balls_.emplace(key, std::move(ball)).first;
+    }
+    const double x = std::round(p.centre.x * ratio) - side / 2;
+    const double y = std::round(p.centre.y * ratio) - side / 2;
+    painter.drawImage(QPointF(x / ratio, y / ratio), found->second);
+}
+
 void CubePainter::Paint(QPainter& painter, const CubeProjection& projection, const CubeScene& scene,
                         int width, int height) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(0, 0, width, height, QColor(250, 250, 246));
-    PaintGrids(painter, projection, projection.View().spread);
+    PaintGrids(painter, projection, projection.View().spread, ways_.hairlineGrid);
     const double unit = projection.Focal();
     for (const ThreatLine& t : scene.threats) {
         const auto& cells = LineCells[static_cast<std::size_t>(t.line)];
@@ -112,7 +161,7 @@ void CubePainter::Paint(QPainter& painter, const CubeProjection& projection, con
 
     for (const int cell : projection.DepthOrder()) {
         const ProjectedCell& p = projection.Cell(cell);
-        PaintCell(painter, p, scene, cell);
+        PaintBall(painter, p, BallColor(scene, cell));
         const auto i = static_cast<std::size_t>(cell);
         if (scene.numbers) {
             PaintNumber(painter, p, scene, cell);

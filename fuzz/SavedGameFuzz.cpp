@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The saved-game reader over any bytes: a saved game is whatever file the user opens.
 #include "board/Board.h"
-#include "board/SavedGame.h"
+#include "record/SavedGame.h"
 
 #include <algorithm>
 #include <cstddef>

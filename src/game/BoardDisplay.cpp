@@ -111,6 +111,11 @@ void BoardDisplay::ResetBoard() {
     g_.controls.panelNumberOfMoves->SetCaption("0");
     g_.controls.panelMovePlayer1->SetCaption("  ");
     g_.controls.panelMovePlayer2->SetCaption("  ");
+    // A replay showed the recorded game's names: the mode's come back.
+    if (g_.replay.Clear()) {
+        g_.controls.panelName1->SetCaption(g_.PlayerName(1));
+        g_.controls.panelName2->SetCaption(g_.PlayerName(2));
+    }
 }
 
 void BoardDisplay::ShowInformation(const std::string& text) {

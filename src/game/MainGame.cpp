@@ -8,9 +8,11 @@
 #include "game/GameTimer.h"
 #include "game/Hint.h"
 #include "game/ModeSwitch.h"
-#include "game/MoveRecord.h"
+#include "game/RecordFollower.h"
 #include "game/OtherWindows.h"
 #include "game/ProgramLifetime.h"
+#include "record/MoveRecord.h"
+#include "record/Replay.h"
 #include "game/ScreenSaver.h"
 #include "game/TakeBack.h"
 #include "game/WinningPatterns.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace qubrixel {
@@ -29,17 +32,18 @@ struct MainGame::Impl {
         : context(controls, services), display(context), computer(context),
           flow(context, display, computer), timer(context, display, flow), modes(context, display),
           lifetime(context, modes), saver(context.state, services.random),
-          patterns(display, context.board), record([this] { return RecordHeader(); }),
-          hints(context), takeBack(context, display, flow, record) {
+          patterns(display, context.board),
+          follower(record, context.replay, [this] { return RecordHeader(); }), hints(context),
+          takeBack(context, display, flow, record) {
         computer.SetChooser(RealMoveChooser(services.random));
         // Before any window's listener: the record and the hint are up to date when the
         // windows hear of a step.
-        context.listeners.Add(record);
+        context.listeners.Add(follower);
         context.listeners.Add(hints);
     }
     ~Impl() {
         context.listeners.Remove(hints);
-        context.listeners.Remove(record);
+        context.listeners.Remove(follower);
     }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -53,6 +57,7 @@ struct MainGame::Impl {
     ScreenSaver saver;
     WinningPatterns patterns;
     MoveRecord record;
+    RecordFollower follower;
     Hints hints;
     TakeBack takeBack;
 
@@ -292,21 +297,55 @@ bool MainGame::ShowRecordedPosition(std::size_t moves) {
         return false;
     }
     GameContext& g = impl_->context;
+    MainControls& c = g.controls;
+    BoardDisplay& display = impl_->display;
     const SavedGame& game = impl_->record.Game();
-    moves = std::min(moves, game.moves.size());
-    Board position;
-    for (std::size_t i = 0; i < moves; ++i) {
-        position.Place(game.moves[i], game.PlayerOf(i));
-    }
+    const ReplayPosition shown = g.replay.Show(game, moves);
     // Painted as the patterns viewer paints; the sums follow, so the board stays whole.
     g.state.LastMoveCell = 0;
     g.state.WonLine = 0;
-    impl_->display.DisableBoardInput();
+    display.DisableBoardInput();
     for (int cell = 1; cell <= CellCount; ++cell) {
-        impl_->display.SetSquare(cell, position.CellOwner[static_cast<std::size_t>(cell)]);
+        display.SetSquare(cell, shown.board.CellOwner[static_cast<std::size_t>(cell)]);
     }
-    g.board.LineSum = position.LineSum;
+    g.board.LineSum = shown.board.LineSum;
+
+    // The panels as the replayed game had them after that move.
+    c.panelName1->SetCaption(game.names[1]);
+    c.panelName2->SetCaption(game.names[2]);
+    g.state.MoveCount = static_cast<int>(shown.moves);
+    c.panelNumberOfMoves->SetCaption(std::to_string(shown.moves));
+    if (shown.lastPlayer != 0) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%02d", shown.lastCell);
+        g.MovePanel(shown.lastPlayer).SetCaption(digits);
+        g.MovePanel(3 - shown.lastPlayer).SetCaption("");
+    } else {
+        c.panelMovePlayer1->SetCaption("  ");
+        c.panelMovePlayer2->SetCaption("  ");
+    }
+    if (shown.atEnd && !shown.result.empty()) {
+        // As at the game's end: a won line blinks, otherwise the last move does.
+        if (shown.wonLine != 0) {
+            g.state.WonLine = shown.wonLine;
+        } else {
+            g.state.LastMoveCell = shown.lastCell;
+        }
+        display.ShowAlert(shown.result);
+    } else {
+        g.state.FlashInformation = false;
+        c.panelInformation->SetCaption("");
+    }
+    g.listeners.SquaresChanged();
     return true;
+}
+
+bool MainGame::Replaying() const {
+    return impl_->context.replay.Running();
+}
+
+std::size_t MainGame::RecordedMovesShown() const {
+    return impl_->context.replay.MovesShown(impl_->record.Game().moves.size());
 }
 
 ScreenSaver& MainGame::ScreenSaverRules() {

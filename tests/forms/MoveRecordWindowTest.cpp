@@ -8,7 +8,7 @@
 #include "forms/MainWindowRig.h"
 #include "forms/Moverec.h"
 #include "game/MainGame.h"
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 #include "support/FakeDisk.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/SavedGameFile.h"
+#include "record/SavedGameFile.h"
 
 #include "support/FakeDisk.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "board/SavedGame.h"
+#include "record/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,7 @@ TEST(SavedGame, RefusesNamingTheLineAndTheReason) {
 }
 
 TEST(SavedGame, ReadsUpTo64KiB) {
-    std::string exact = kHeader + "Result=";
-    exact += std::string(MaxSavedGameBytes - exact.size() - 2, 'x').substr(0, 255) + "\r\n";
+    std::string exact = kHeader + "Result=A forfeits game\r\n";
     exact.resize(MaxSavedGameBytes, '\n');
     EXPECT_TRUE(ReadSavedGame(exact).game.has_value()) << ReadSavedGame(exact).error.reason;
     exact += "\n";

@@ -3,10 +3,10 @@
 
 #include "forms/BesideMain.h"
 #include "game/MainGame.h"
-#include "record/MoveRecord.h"
-#include "record/SavedGameFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "record/MoveRecord.h"
+#include "record/SavedGameFile.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -240,7 +240,8 @@ bool Reader::ResultFitsBoard() {
         return true;
     }
     for (const int player : {1, 2}) {
-        if (result == name(player) + " forfeits game" || result == name(player) + " loses on time") {
+        if (result == name(player) + " forfeits game" ||
+            result == name(player) + " loses on time") {
             return true;
         }
     }

@@ -8,9 +8,9 @@
 #include "forms/MainWindowRig.h"
 #include "forms/Moverec.h"
 #include "game/MainGame.h"
-#include "record/MoveRecord.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
+#include "record/MoveRecord.h"
 #include "support/FakeDisk.h"
 #include "support/ScriptedFileDialogs.h"
 

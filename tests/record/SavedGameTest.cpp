@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "record/SavedGame.h"
 
+#include "board/Board.h"
+#include "board/Outcome.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace qubrixel {
 namespace {
@@ -99,6 +104,141 @@ TEST(SavedGame, RefusesNamingTheLineAndTheReason) {
         EXPECT_EQ(read.error.line, c.line) << c.reason;
         EXPECT_EQ(read.error.reason.rfind(c.reason, 0), 0U)
             << "expected " << c.reason << ", got " << read.error.reason;
+    }
+}
+
+// A game drawn at its 43rd move, 21 cells left, player 1 opening; the test below checks that
+// no line is won and the draw comes at the last move.
+std::vector<int> DrawnMoves() {
+    return {49, 16, 43, 4,  1,  61, 23, 22, 13, 39, 38, 26, 58, 59, 27, 42, 64, 50, 18, 33, 36, 53,
+            56, 52, 41, 19, 28, 24, 8,  30, 46, 44, 63, 9,  21, 47, 11, 3,  2,  6,  35, 25, 31};
+}
+
+TEST(SavedGame, TheResultMustFitTheFinalPosition) {
+    const std::string wonByA = Moves({1, 17, 2, 18, 3, 33, 4}); // A completes line 1
+    const std::string wonByB = Moves({1, 17, 2, 18, 3, 19, 64, 20});
+    const std::string open = Moves({1, 17});
+    const std::string cvc = "Qubrixel saved game 1\r\nMode=Computer vs Computer\r\n"
+                            "Name1=A\r\nLevel1=1\r\nName2=B\r\nLevel2=1\r\nFirst=1\r\n";
+    const std::string same = "Qubrixel saved game 1\nMode=Human vs Human\n"
+                             "Name1=X\nLevel1=1\nName2=X\nLevel2=1\nFirst=1\n";
+    struct Case {
+        std::string text;
+        int line; // 0 with an empty reason: accepted
+        std::string reason;
+    };
+    const Case cases[] = {
+        {kHeader + wonByA + "Result=A wins\n", 0, ""},
+        {kHeader + wonByB + "Result=B wins\n", 0, ""},
+        {same + wonByB + "Result=X wins\n", 0, ""},
+        {kHeader + open + "Result=A forfeits game\n", 0, ""},
+        {kHeader + open + "Result=B forfeits game\n", 0, ""},
+        {kHeader + open + "Result=B loses on time\n", 0, ""},
+        {kHeader + "Result=A loses on time\n", 0, ""},
+        {cvc + open + "Result=Demo stopped\n", 0, ""},
+        {kHeader + open, 0, ""},
+        {kHeader + wonByA + "Result=B wins\n", 15, "the result \"B wins\" for a game won by \"A\""},
+        {kHeader + wonByA + "Result=A forfeits game\n", 15, "the result \"A forfeits game\""},
+        {kHeader + wonByA + "Result=Game Is A Draw\n", 15, "the result \"Game Is A Draw\""},
+        {kHeader + wonByA, 0, "no result for a game won by \"A\""},
+        {kHeader + wonByA + "Result=\n", 15, "no result for a game won by \"A\""},
+        {kHeader + open + "Result=A wins\n", 10,
+         "the result \"A wins\" for an undecided Human vs Human game"},
+        {kHeader + open + "Result=Game Is A Draw\n", 10, "the result \"Game Is A Draw\""},
+        {kHeader + open + "Result=Demo stopped\n", 10, "the result \"Demo stopped\""},
+        {kHeader + open + "Result=C forfeits game\n", 10, "the result \"C forfeits game\""},
+        {kHeader + open + "Result=anything\n", 10, "the result \"anything\""},
+        {cvc + wonByA + "Result=Demo stopped\n", 15, "the result \"Demo stopped\" for a game won"},
+    };
+    for (const Case& c : cases) {
+        const SavedGameRead read = ReadSavedGame(c.text);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(read.game.has_value()) << c.text << read.error.reason;
+            continue;
+        }
+        EXPECT_FALSE(read.game.has_value()) << c.reason;
+        EXPECT_EQ(read.error.line, c.line) << c.reason;
+        EXPECT_EQ(read.error.reason.rfind(c.reason, 0), 0U)
+            << "expected " << c.reason << ", got " << read.error.reason;
+    }
+}
+
+TEST(SavedGame, ADrawNeedsEveryLineBlockedAndItsResult) {
+    const std::vector<int> all = DrawnMoves();
+    // The first position in which no line is open is the draw; the game ends there.
+    Board board;
+    std::size_t drawnAt = 0;
+    for (std::size_t i = 0; i < all.size() && drawnAt == 0; ++i) {
+        board.Place(all[i], i % 2 == 0 ? 1 : 2);
+        ASSERT_EQ(LineWonBy(board, 1) + LineWonBy(board, 2), 0);
+        drawnAt = NoLineOpen(board) ? i + 1 : 0;
+    }
+    ASSERT_EQ(drawnAt, all.size());
+    std::string moves;
+    for (std::size_t i = 0; i < drawnAt; ++i) {
+        moves += "Move=" + std::to_string(all[i]) + "\r\n";
+    }
+    const int resultLine = 8 + static_cast<int>(drawnAt);
+    EXPECT_TRUE(ReadSavedGame(kHeader + moves + "Result=Game Is A Draw\r\n").game.has_value());
+    const SavedGameRead none = ReadSavedGame(kHeader + moves);
+    EXPECT_EQ(none.error.reason, "no result for a drawn game");
+    const SavedGameRead wrong = ReadSavedGame(kHeader + moves + "Result=A wins\r\n");
+    EXPECT_EQ(wrong.error.line, resultLine);
+    EXPECT_EQ(wrong.error.reason, "the result \"A wins\" for a drawn game");
+    const SavedGameRead after = ReadSavedGame(kHeader + moves + "Move=5\r\n");
+    EXPECT_EQ(after.error.line, resultLine);
+    EXPECT_EQ(after.error.reason, "a move after the game was decided");
+    // One move before the draw the game is open: a draw there is refused.
+    const std::string open = moves.substr(0, moves.rfind("Move="));
+    EXPECT_EQ(ReadSavedGame(kHeader + open + "Result=Game Is A Draw\r\n")
+                  .error.reason.rfind("the result \"Game Is A Draw\" for an undecided", 0),
+              0U);
+}
+
+TEST(SavedGame, ReadsLoneCrAndAByteOrderMarkAndRefusesUnwritableNames) {
+    std::string cr = kHeader + Moves({5, 9}) + "Result=A forfeits game";
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    cr.erase(std::unique(cr.begin(), cr.end(), [](char a, char b) { return a == '\r' && b == a; }),
+             cr.end());
+    const SavedGameRead lone = ReadSavedGame(cr);
+    ASSERT_TRUE(lone.game.has_value()) << lone.error.line << ": " << lone.error.reason;
+    EXPECT_EQ(lone.game->moves, (std::vector<int>{5, 9}));
+    EXPECT_EQ(lone.game->names[2], "B");
+    EXPECT_EQ(ReadSavedGame(cr + "\rMove=3").error.line, 11); // a lone CR counts lines too
+
+    const SavedGameRead bom = ReadSavedGame("\xEF\xBB\xBF" + kHeader + Moves({5}));
+    ASSERT_TRUE(bom.game.has_value()) << bom.error.reason;
+    EXPECT_EQ(bom.game->moves, std::vector<int>{5});
+    // Only at the start: a mark elsewhere is text.
+    EXPECT_EQ(ReadSavedGame("\xEF\xBB\xBF\xEF\xBB\xBF" + kHeader).error.line, 1);
+
+    const std::string upToName2 = kHeader.substr(0, kHeader.find("Name2"));
+    const std::string afterName2 = kHeader.substr(kHeader.find("Level2"));
+    struct Case {
+        std::string name;
+        std::string reason; // empty: accepted as it is
+    };
+    const Case cases[] = {
+        {std::string("B\0C", 3), "a name holding a NUL character"},
+        {"B\xC3", "a name that is not valid UTF-8"},            // cut short
+        {"B\x80", "a name that is not valid UTF-8"},            // a stray continuation
+        {"\xC0\xAF", "a name that is not valid UTF-8"},         // overlong
+        {"\xED\xA0\x80", "a name that is not valid UTF-8"},     // a surrogate
+        {"\xF4\x90\x80\x80", "a name that is not valid UTF-8"}, // past U+10FFFF
+        {"J\xC3\xBCrgen \xE2\x82\xAC \xF0\x9F\x8E\xB2", ""},
+    };
+    for (const Case& c : cases) {
+        const SavedGameRead read =
+            ReadSavedGame(upToName2 + "Name2=" + c.name + "\r\n" + afterName2);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(read.game.has_value()) << read.error.reason;
+            EXPECT_EQ(read.game->names[2], c.name);
+            EXPECT_TRUE(SavableName(read.game->names[2]));
+        } else {
+            EXPECT_FALSE(read.game.has_value()) << c.reason;
+            EXPECT_EQ(read.error.line, 5) << c.reason;
+            EXPECT_EQ(read.error.reason, c.reason);
+        }
     }
 }
 

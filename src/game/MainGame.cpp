@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace qubrixel {
@@ -107,9 +106,7 @@ void MainGame::Create() {
     g.state.OfferInstall = false;
     g.state.LastActivityTime = g.services.time.Now();
     g.state.ScreenSaverShowing = false;
-    // Milliseconds since midnight.
-    g.services.random.Seed(
-        static_cast<std::uint64_t>(std::llround(g.services.time.Now() * 86400000.0)));
+    g.services.random.Seed(ClockSeed(g.services.time.Now()));
     g.state.FirstShowDone = false;
     impl_->lifetime.SetTimer(g.services.time.Pump().CreateTimer(500, [this] { TimerTick(); }));
 }
@@ -259,15 +256,19 @@ void MainGame::SetMoveChooser(MoveChooser chooser) {
     impl_->computer.SetChooser(std::move(chooser));
 }
 
-MoveRecord& MainGame::Record() {
+const MoveRecord& MainGame::Record() const {
     return impl_->record;
+}
+
+void MainGame::ShowOpenedGame(const SavedGame& game) {
+    impl_->record.ShowOpened(game);
 }
 
 Color MainGame::PlayerColor(int player) const {
     return impl_->context.ColorFont(player);
 }
 
-bool MainGame::CanTakeBack() {
+bool MainGame::CanTakeBack() const {
     return impl_->takeBack.Available();
 }
 
@@ -275,7 +276,7 @@ void MainGame::TakeBackMoves() {
     impl_->Run([&] { impl_->takeBack.Run(); });
 }
 
-bool MainGame::CanGiveHint() {
+bool MainGame::CanGiveHint() const {
     return impl_->hints.Available();
 }
 
@@ -301,35 +302,21 @@ bool MainGame::ShowRecordedPosition(std::size_t moves) {
     BoardDisplay& display = impl_->display;
     const SavedGame& game = impl_->record.Game();
     const ReplayPosition shown = g.replay.Show(game, moves);
-    // Painted as the patterns viewer paints; the sums follow, so the board stays whole.
-    g.state.LastMoveCell = 0;
     g.state.WonLine = 0;
     display.DisableBoardInput();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        display.SetSquare(cell, shown.board.CellOwner[static_cast<std::size_t>(cell)]);
+    display.ClearMarks();
+    for (std::size_t i = 0; i < shown.moves; ++i) {
+        display.PlaceMark(game.moves[i], game.PlayerOf(i));
     }
-    g.board.LineSum = shown.board.LineSum;
-
     // The panels as the replayed game had them after that move.
     c.panelName1->SetCaption(game.names[1]);
     c.panelName2->SetCaption(game.names[2]);
-    g.state.MoveCount = static_cast<int>(shown.moves);
-    c.panelNumberOfMoves->SetCaption(std::to_string(shown.moves));
-    if (shown.lastPlayer != 0) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", shown.lastCell);
-        g.MovePanel(shown.lastPlayer).SetCaption(digits);
-        g.MovePanel(3 - shown.lastPlayer).SetCaption("");
-    } else {
-        c.panelMovePlayer1->SetCaption("  ");
-        c.panelMovePlayer2->SetCaption("  ");
-    }
+    display.ShowMoves(static_cast<int>(shown.moves), shown.lastCell, shown.lastPlayer);
     if (shown.atEnd && !shown.result.empty()) {
-        // As at the game's end: a won line blinks, otherwise the last move does.
+        // As at the game's end: a won line blinks instead of the last move.
         if (shown.wonLine != 0) {
+            g.state.LastMoveCell = 0;
             g.state.WonLine = shown.wonLine;
-        } else {
-            g.state.LastMoveCell = shown.lastCell;
         }
         display.ShowAlert(shown.result);
     } else {
@@ -355,17 +342,23 @@ WinningPatterns& MainGame::WinningPatternsRules() {
     return impl_->patterns;
 }
 
-GameState& MainGame::State() {
+const GameState& MainGame::State() const {
     return impl_->context.state;
 }
-Board& MainGame::CurrentBoard() {
+const Board& MainGame::CurrentBoard() const {
     return impl_->context.board;
 }
-std::array<TGameMode, 3>& MainGame::GameModes() {
+const std::array<TGameMode, 3>& MainGame::GameModes() const {
     return impl_->context.modes;
 }
-TPlayers& MainGame::Players() {
+const TPlayers& MainGame::Players() const {
     return impl_->context.players;
+}
+DemoSkillLevels MainGame::DemoLevels() {
+    return {impl_->context.modes};
+}
+GameContext& MainGame::ContextForTests() {
+    return impl_->context;
 }
 Timer& MainGame::Timer1() {
     return impl_->lifetime.Timer1();

@@ -60,6 +60,9 @@ TEST_F(HelpWindow, ANameWithoutDirectoryOpensBesideTheProgramOnItsContentsPage) 
     EXPECT_FALSE(help.Missing());
     EXPECT_EQ(help.HelpFilePath(), dir.filePath(QStringLiteral("qubrixel.HLP")));
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents"))) << Shown().toStdString();
+    // The page has the focus, its caret at the top, and not the search field.
+    EXPECT_EQ(help.focusWidget(), help.browser);
+    EXPECT_EQ(help.browser->textCursor().position(), 0);
     EXPECT_FALSE(help.btnBack->isEnabled());
     EXPECT_FALSE(help.btnForward->isEnabled());
 }

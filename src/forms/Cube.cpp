@@ -3,7 +3,7 @@
 
 #include "game/GameAnnouncer.h"
 #include "game/MainGame.h"
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 #include "qt/Announcements.h"
 
 #include <QBoxLayout>

@@ -3,8 +3,8 @@
 
 #include "game/GameAnnouncer.h"
 #include "game/MainGame.h"
-#include "record/MoveRecord.h"
 #include "qt/Announcements.h"
+#include "record/MoveRecord.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

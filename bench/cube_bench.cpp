@@ -80,7 +80,8 @@ void Frame(benchmark::State& state) {
     const int ratio = static_cast<int>(state.range(0));
     QImage image(800 * ratio, 800 * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    const CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
+    CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
+    scene.numbers = state.range(3) != 0;
     CubeView view;
     const bool quick = state.range(2) != 0;
     CubePainter cube(CubePainter::Ways{quick, quick});
@@ -96,10 +97,12 @@ void Frame(benchmark::State& state) {
 }
 // Arguments: the scale factor; 1 for the game twenty moves in, 0 for the empty board; 1 for
 // the painter's quick ways (copies of its shaded balls, hairline grids), 0 for its slow ones,
-// as it painted before them.
+// as it painted before them; 1 with the cells' numbers on the balls.
 BENCHMARK(Frame)
-    ->ArgsProduct({{1, 2}, {1, 0}, {1, 0}})
-    ->ArgNames({"scale", "game", "quick"})
+    ->ArgsProduct({{1, 2}, {1, 0}, {1, 0}, {0}})
+    ->Args({1, 1, 1, 1})
+    ->Args({2, 1, 1, 1})
+    ->ArgNames({"scale", "game", "quick", "numbers"})
     ->Unit(benchmark::kMillisecond);
 
 // The floor under any frame: filling the same image once. On a shared machine the absolute

@@ -28,16 +28,17 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
         {"record", {"board", "platform"}},
+        {"analysis", {"board", "platform", "record", "solver"}},
         {"game",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record"}},
         {"view", {"board"}},
         {"qt", {"platform"}},
         {"forms",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
-          "view", "qt"}},
+          "view", "qt", "analysis"}},
         {"app",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
-          "view", "qt", "forms"}},
+          "view", "qt", "analysis", "forms"}},
     };
     return table;
 }

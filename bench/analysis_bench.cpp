@@ -34,7 +34,8 @@ void BM_AnalyseWholeGame(benchmark::State& state) {
     const std::atomic<bool> cancel{false};
     std::size_t unsettled = 0;
     for (auto _ : state) {
-        const auto verdicts = analysis::AnalyseGame(game, analysis::DefaultAnalysisLimits(), cancel);
+        const auto verdicts =
+            analysis::AnalyseGame(game, analysis::DefaultAnalysisLimits(), cancel);
         unsettled = 0;
         for (const auto& v : *verdicts) {
             unsettled += v.kind == analysis::VerdictKind::Unsettled ? 1 : 0;
@@ -54,7 +55,8 @@ void BM_TwoUnsettledPositions(benchmark::State& state) {
     game.moves = {22};
     const std::atomic<bool> cancel{false};
     for (auto _ : state) {
-        const auto verdicts = analysis::AnalyseGame(game, analysis::DefaultAnalysisLimits(), cancel);
+        const auto verdicts =
+            analysis::AnalyseGame(game, analysis::DefaultAnalysisLimits(), cancel);
         if (verdicts->front().kind != analysis::VerdictKind::Unsettled) {
             state.SkipWithError("the first move was settled");
         }

@@ -52,7 +52,8 @@ std::vector<int> LongGame(std::uint64_t seed) {
             if (others.empty()) {
                 return {};
             }
-            cell = others[static_cast<std::size_t>(random.NextInt(static_cast<int>(others.size())))];
+            cell =
+                others[static_cast<std::size_t>(random.NextInt(static_cast<int>(others.size())))];
         }
         board.Place(cell, player);
         moves.push_back(cell);

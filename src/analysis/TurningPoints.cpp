@@ -172,11 +172,11 @@ AnalyseGame(const SavedGame& game, const AnalysisLimits& limits, const std::atom
         } else if (before.verdict == Verdict::Win) {
             Verdict kept = Verdict::Win;
             if (cell != before.move) {
-                kept = after.verdict == Verdict::Win
-                           ? Verdict::NoWin
-                           : solver.WinsAfterMove(*current, moved,
-                                                  i + 1 < game.moves.size() ? game.moves[i + 1]
-                                                                            : 0);
+                kept =
+                    after.verdict == Verdict::Win
+                        ? Verdict::NoWin
+                        : solver.WinsAfterMove(*current, moved,
+                                               i + 1 < game.moves.size() ? game.moves[i + 1] : 0);
             }
             if (kept == Verdict::Win) {
                 v.kind = VerdictKind::KeptWin;

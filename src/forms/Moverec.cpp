@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Moverec.h"
 
+#include "forms/MoveAnalysis.h"
 #include "game/MainGame.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -54,9 +55,11 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
     btnBack = Button(this, "btnBack", "&Back");
     btnForward = Button(this, "btnForward", "For&ward");
     btnLast = Button(this, "btnLast", "&Last");
+    analysis = new MoveAnalysis(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listMoves, 1);
+    layout->addWidget(analysis);
     layout->addWidget(lblHint);
     // Two buttons a row, so the window fits beside the board on a small screen.
     auto* buttons = new QGridLayout;
@@ -77,6 +80,11 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
     connect(btnForward, &QPushButton::clicked, this, [this] { ShowStep(step_ + 1); });
     connect(btnLast, &QPushButton::clicked, this,
             [this] { ShowStep(game_.Record().Game().moves.size()); });
+    connect(analysis, &MoveAnalysis::VerdictsChanged, this, [this] {
+        analysis->MarkMoves(*listMoves, game_.Record());
+        analysis->SelectMove(listMoves->currentRow());
+    });
+    connect(listMoves, &QListWidget::currentRowChanged, analysis, &MoveAnalysis::SelectMove);
 
     Refresh();
 }
@@ -142,6 +150,7 @@ void TfrmMoveRecord::Refresh() {
     // A game running or just played is on the board whole, a replay up to its step, and
     // none of it once the board was cleared.
     step_ = game_.RecordedMovesShown();
+    analysis->ShowGame(shown, game_.BetweenGames());
 
     listMoves->clear();
     for (std::size_t i = 0; i < shown.moves.size(); ++i) {
@@ -154,11 +163,13 @@ void TfrmMoveRecord::Refresh() {
         bold.setBold(true);
         item->setFont(bold);
     }
+    analysis->MarkMoves(*listMoves, record);
     if (game_.Replaying() && step_ > 0) {
         listMoves->setCurrentRow(static_cast<int>(step_) - 1);
     } else if (listMoves->count() > 0) {
         listMoves->scrollToBottom();
     }
+    analysis->SelectMove(listMoves->currentRow());
     lblHint->setText(QString::fromStdString(record.HintText()));
     UpdateButtons();
 }

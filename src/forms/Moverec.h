@@ -13,6 +13,7 @@ namespace qubrixel {
 
 class FileDialogs;
 class MainGame;
+class MoveAnalysis;
 class MessageBoxes;
 class WritableFileSystem;
 
@@ -46,6 +47,8 @@ public:
     QPushButton* btnBack;
     QPushButton* btnForward;
     QPushButton* btnLast;
+    // Analyse, its progress and the selected move's verdict, under the list.
+    MoveAnalysis* analysis;
 
     void btnTakeBackClick();
     void btnHintClick();

@@ -68,9 +68,9 @@ TEST(TurningPoints, FindTheKnownTurningPointsOfShortGames) {
         for (std::size_t i = 0; i + 1 < c.from; ++i) {
             EXPECT_EQ(texts[i], "unsettled") << "move " << i + 1;
         }
-        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<long>(c.from) - 1,
-                                           texts.end()),
-                  c.verdicts);
+        EXPECT_EQ(
+            std::vector<std::string>(texts.begin() + static_cast<long>(c.from) - 1, texts.end()),
+            c.verdicts);
     }
 }
 

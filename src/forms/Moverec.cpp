@@ -3,10 +3,10 @@
 
 #include "forms/BesideMain.h"
 #include "game/MainGame.h"
-#include "game/MoveRecord.h"
-#include "game/SavedGameFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "record/MoveRecord.h"
+#include "record/SavedGameFile.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -154,24 +154,24 @@ void TfrmMoveRecord::btnOpenGameClick() {
 
 void TfrmMoveRecord::ShowStep(std::size_t moves) {
     moves = std::min(moves, game_.Record().Game().moves.size());
-    if (!game_.ShowRecordedPosition(moves)) {
-        return;
+    if (game_.ShowRecordedPosition(moves)) {
+        Refresh();
     }
-    step_ = moves;
-    replaying_ = true;
-    Refresh();
+}
+
+void TfrmMoveRecord::SquaresChanged() {
+    // Every square a replay step paints tells this too: refresh only when the step moved.
+    if (game_.RecordedMovesShown() != step_) {
+        Refresh();
+    }
 }
 
 void TfrmMoveRecord::Refresh() {
     const MoveRecord& record = game_.Record();
     const SavedGame& shown = record.Game();
-    const bool between = game_.BetweenGames();
-    if (!between || !replaying_) {
-        // A game running or just played: the whole game is on the board.
-        replaying_ = false;
-        step_ = shown.moves.size();
-    }
-    step_ = std::min(step_, shown.moves.size());
+    // A game running or just played is on the board whole, a replay up to its step, and
+    // none of it once the board was cleared.
+    step_ = game_.RecordedMovesShown();
 
     listMoves->clear();
     for (std::size_t i = 0; i < shown.moves.size(); ++i) {
@@ -184,7 +184,7 @@ void TfrmMoveRecord::Refresh() {
         bold.setBold(true);
         item->setFont(bold);
     }
-    if (replaying_ && step_ > 0) {
+    if (game_.Replaying() && step_ > 0) {
         listMoves->setCurrentRow(static_cast<int>(step_) - 1);
     } else if (listMoves->count() > 0) {
         listMoves->scrollToBottom();

@@ -59,7 +59,8 @@ public:
     void btnOpenGameClick();
     // Replay steps between games: the main board shows the position after that many moves.
     void ShowStep(std::size_t moves);
-    // The moves the replay shows; the whole game when it does not replay.
+    // The moves of the record the main board shows: the replay's step, the whole game as it is
+    // played, none after the board was cleared.
     std::size_t ReplayStep() const { return step_; }
 
     void GameBegun() override { Refresh(); }
@@ -67,11 +68,10 @@ public:
     void TurnBegun(int) override { Refresh(); }
     void GameEnded(const std::string&) override { Refresh(); }
     void ControlsReleased() override { Refresh(); }
-    void ModeSelected(int) override {
-        replaying_ = false;
-        Refresh();
-    }
+    void ModeSelected(int) override { Refresh(); }
     void MovesTakenBack(int) override { Refresh(); }
+    // The patterns viewer clears the board and so ends a replay.
+    void SquaresChanged() override;
     void HintGiven(const std::string&) override { Refresh(); }
 
 private:
@@ -82,7 +82,6 @@ private:
     MainGame& game_;
     MoveRecordServices services_;
     std::size_t step_ = 0;
-    bool replaying_ = false;
     bool placed_ = false;
 };
 

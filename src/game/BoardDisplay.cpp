@@ -136,6 +136,11 @@ void BoardDisplay::ResetBoard() {
     ClearMarks();
     g_.controls.panelInformation->SetCaption("");
     ShowMoves(0, 0, 0);
+    // A replay showed the recorded game's names: the mode's come back.
+    if (g_.replay.Clear()) {
+        g_.controls.panelName1->SetCaption(g_.PlayerName(1));
+        g_.controls.panelName2->SetCaption(g_.PlayerName(2));
+    }
 }
 
 void BoardDisplay::ShowInformation(const std::string& text) {

@@ -106,8 +106,13 @@ public:
     // No game or demonstration runs: saved games can be opened and replayed.
     bool BetweenGames() const;
     // Between games, the board shows the record's game after its first moves (through
-    // SetSquare, input off); false during a game.
+    // SetSquare, input off) and the panels its names, its moves so far and, at its last move,
+    // its result; false during a game. The next clearing of the board ends the replay.
     bool ShowRecordedPosition(std::size_t moves);
+    bool Replaying() const;
+    // How many of the record's moves the board shows: all as they are played, the replay's
+    // step, none once the board was cleared between games.
+    std::size_t RecordedMovesShown() const;
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Moverec.h"
 
-#include "forms/BesideMain.h"
 #include "game/MainGame.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "record/MoveRecord.h"
 #include "record/SavedGameFile.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,7 +32,9 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 } // namespace
 
 TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), services_(services) {
+    : BesideMainWindow(game, {Side::Left, QSize(DefaultWidth, DefaultHeight), NarrowestBeside},
+                       parent),
+      services_(services) {
     setObjectName(QStringLiteral("frmMoveRecord"));
     setWindowTitle(QStringLiteral("Move Record"));
 
@@ -79,44 +78,15 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
     connect(btnLast, &QPushButton::clicked, this,
             [this] { ShowStep(game_.Record().Game().moves.size()); });
 
-    // The main window keeps its described keys; these live in this window only.
-    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    undo->setContext(Qt::WindowShortcut);
-    connect(undo, &QShortcut::activated, this, [this] { btnTakeBackClick(); });
-    auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
-    hint->setContext(Qt::WindowShortcut);
-    connect(hint, &QShortcut::activated, this, [this] { btnHintClick(); });
-
-    game_.AddListener(*this);
     Refresh();
-}
-
-TfrmMoveRecord::~TfrmMoveRecord() {
-    game_.RemoveListener(*this);
-}
-
-void TfrmMoveRecord::ShowBeside(const QWidget* mainWindow) {
-    if (!placed_) {
-        placed_ = true;
-        resize(DefaultWidth, DefaultHeight);
-        if (mainWindow != nullptr) {
-            PlaceBesideMain(*this, mainWindow->frameGeometry(), mainWindow->screen(),
-                            {Side::Left, QSize(DefaultWidth, DefaultHeight),
-                             std::max(NarrowestBeside, minimumSizeHint().width())});
-        }
-    }
-    Refresh();
-    show();
-    raise();
-    activateWindow();
 }
 
 void TfrmMoveRecord::btnTakeBackClick() {
-    game_.TakeBackMoves();
+    TakeBack();
 }
 
 void TfrmMoveRecord::btnHintClick() {
-    game_.GiveHint();
+    Hint();
 }
 
 void TfrmMoveRecord::btnSaveGameClick() {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/GameListener.h"
-
-#include <QWidget>
+#include "forms/BesideMain.h"
 
 #include <cstddef>
 
@@ -29,7 +27,7 @@ struct MoveRecordServices {
 // its result, take back and hint during a human's turn, and between games saving, opening and
 // replaying a game on the main board. Open between games and live through the games that
 // follow; the rules must outlive it.
-class TfrmMoveRecord : public QWidget, public GameListener {
+class TfrmMoveRecord : public BesideMainWindow {
     Q_OBJECT
 public:
     static constexpr int DefaultWidth = 300;
@@ -37,10 +35,6 @@ public:
     static constexpr int NarrowestBeside = 150;
 
     TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWidget* parent = nullptr);
-    ~TfrmMoveRecord() override;
-
-    // Shows the window beside the given one (the first time) and brings it to the front.
-    void ShowBeside(const QWidget* mainWindow);
 
     QListWidget* listMoves;
     QLabel* lblHint;
@@ -76,13 +70,11 @@ public:
 
 private:
     // Reads the record and the game's state again: lines, hint, which buttons are live.
-    void Refresh();
+    void Refresh() override;
     void UpdateButtons();
 
-    MainGame& game_;
     MoveRecordServices services_;
     std::size_t step_ = 0;
-    bool placed_ = false;
 };
 
 } // namespace qubrixel

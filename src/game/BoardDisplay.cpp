@@ -186,4 +186,12 @@ int BoardDisplay::TypedCell(char key) {
     return 0;
 }
 
+void BoardDisplay::ClearTypedDigit() {
+    PanelControl& panel = g_.MovePanel(g_.state.CurrentPlayer);
+    const std::string typed = panel.Caption().substr(0, 2);
+    if (typed.size() == 2 && typed[0] >= '0' && typed[0] <= '9' && typed[1] == '?') {
+        panel.SetCaption("??");
+    }
+}
+
 } // namespace qubrixel

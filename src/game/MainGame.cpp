@@ -131,6 +131,22 @@ bool MainGame::SquareRaised(int cell) const {
     return impl_->display.SquareRaised(cell);
 }
 
+BoardPicture MainGame::Picture() const {
+    BoardPicture p;
+    const GameContext& g = impl_->context;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        p.owner[i] = g.board.CellOwner[i];
+        p.color[i] = SquareColor(cell);
+        p.raised[i] = SquareRaised(cell);
+    }
+    p.playerColor = {0, PlayerColor(1), PlayerColor(2)};
+    p.lastMove = g.state.LastMoveCell;
+    p.wonLine = g.state.WonLine;
+    p.hint = HintCell();
+    return p;
+}
+
 bool MainGame::SquareTakesClick(int cell) const {
     if (cell < 1 || cell > CellCount || impl_->Ignored()) {
         return false;
@@ -168,6 +184,14 @@ void MainGame::FormKeyPress(char key) {
         }
         if (const int cell = impl_->display.TypedCell(key); cell != 0) {
             impl_->flow.SquareClick(cell);
+        }
+    });
+}
+
+void MainGame::ForgetTypedDigit() {
+    impl_->Run([&] {
+        if (impl_->context.controls.Form1->KeyPreview()) {
+            impl_->display.ClearTypedDigit();
         }
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/BoardPicture.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
@@ -43,6 +44,9 @@ public:
     void SquareMouseMove(int cell);
     void panelSquaresMouseMove();
     void FormKeyPress(char key);
+    // Another window's key that is no digit of a cell number: a first digit typed during a
+    // human's turn is forgotten, without the beep of a refused key.
+    void ForgetTypedDigit();
     void tabsetGameModeClick();
     void ScrollBarSkillLevelChange();
     void SelectModeFromMenu(int mode);
@@ -83,6 +87,8 @@ public:
     // The player's name in the selected mode.
     const std::string& PlayerName(int player) const;
     bool SquareRaised(int cell) const;
+    // Everything the board shows now, for another view of it.
+    BoardPicture Picture() const;
     // Whether a click on the square of the cell would reach SquareClick now: board input on
     // and the square empty. Another view of the board plays a cell only then, by SquareClick.
     bool SquareTakesClick(int cell) const;

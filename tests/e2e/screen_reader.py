@@ -5,6 +5,7 @@ Starts the program given as its first argument (in the current directory), plays
 moves by typed keys and checks the lines a screen reader is told, the summary that
 "Where Am I" reads and where the focus is. Prints one line per check; exits non-zero on
 the first failure."""
+import os
 import re
 import subprocess
 import sys
@@ -286,6 +287,29 @@ def check_help():
         fail("the numbering is read %r, not %r" % (line, expected))
     print("help: the focus on its page, the numbering read %r" % line.strip())
     subprocess.run(["xdotool", "key", "Escape"], check=True)
+    check_uninstall()
+
+
+def check_uninstall():
+    """The removal dialog's OK, which has the focus, tells the files to delete and their folder
+    (a reader passes over the one-word labels that show them)."""
+    pump(1)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window[0]], capture_output=True)
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+g", "u"], check=True)
+    title = "Instruction for removing program"
+    if not pump(30, lambda: find(pyatspi.ROLE_DIALOG, title) is not None):
+        fail("the removal dialog did not open")
+    dialog = find(pyatspi.ROLE_DIALOG, title)
+    ok = pyatspi.findDescendant(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if not pump(10, lambda: focused and focused[-1] == (pyatspi.ROLE_PUSH_BUTTON, ok.name)):
+        fail("OK did not have the focus in the removal dialog")
+    folder = os.getcwd() + "/"
+    expected = ("Files to delete by hand: qubrixel, qubrixel.INI, qubrixel.HLP, qubrixel.GID, "
+                "in the directory " + folder)
+    if ok.description != expected:
+        fail("the removal dialog's OK says %r, not %r" % (ok.description, expected))
+    print("removal dialog: %s" % ok.description)
+    ok.queryAction().doAction(0)
 
 
 def check_spin_step(controls, names):

@@ -6,7 +6,7 @@
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
 #include "forms/MoveAnalysis.h"
-#include "forms/Moverec.h"
+#include "forms/MoveRecordWindow.h"
 #include "qt/Announcements.h"
 #include "qt/QtControls.h"
 #include "support/FakeDisk.h"

@@ -310,6 +310,43 @@ def check_uninstall():
         fail("the removal dialog's OK says %r, not %r" % (ok.description, expected))
     print("removal dialog: %s" % ok.description)
     ok.queryAction().doAction(0)
+    check_analysis()
+
+
+def check_analysis():
+    """Analyse in the move record window: each move's verdict is in its list item's words, and
+    the verdict of a move a replay step shows is said."""
+    pump(1)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window[0]], capture_output=True)
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+v", "m"], check=True)
+    if not pump(30, lambda: find(pyatspi.ROLE_PUSH_BUTTON, "Analyse") is not None):
+        fail("the move record window did not open with its Analyse button")
+    analyse = find(pyatspi.ROLE_PUSH_BUTTON, "Analyse")
+
+    def enabled():
+        return analyse.getState().contains(pyatspi.STATE_ENABLED)
+
+    press("Analyse")
+    pump(30, lambda: not enabled())
+    if not pump(60, enabled):
+        fail("the analysis did not end")
+    moves = find(pyatspi.ROLE_LIST, "Moves")
+    expected = r"1  HUMAN  01, (unsettled|.+)"
+    if not pump(10, lambda: re.fullmatch(expected, moves.getChildAtIndex(0).name)):
+        fail("the first move is read %r, not %r" % (moves.getChildAtIndex(0).name, expected))
+    first = moves.getChildAtIndex(0)
+    if first.name != "1  HUMAN  01, " + first.description:
+        fail("the first move's description %r is not its verdict" % first.description)
+    print("analysed move: %s" % first.name)
+    # The list has the focus: First and Forward by their access keys select the move shown,
+    # which a reader says with its verdict.
+    if focused[-1] != (pyatspi.ROLE_LIST, "Moves"):
+        fail("the list of moves does not have the focus: %r" % (focused[-1],))
+    selected = (pyatspi.ROLE_LIST_ITEM, first.name)  # the list is made anew at each step
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+f", "alt+w"], check=True)
+    if not pump(10, lambda: focused[-1] == selected):
+        fail("the replay step's move was not read with its verdict: %r" % focused[-3:])
+    print("replay step read: %s" % selected[1])
 
 
 def check_spin_step(controls, names):

@@ -46,7 +46,7 @@ TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), se
             [this](char key) { game_->FormKeyPress(key); });
     game_->Create();
     BindSpokenNames();
-    reader_ = std::make_unique<ScreenReader>(client_, *game_, controls_);
+    reader_ = std::make_unique<ScreenReader>(client_, *game_);
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(DesignClientWidth, DesignClientHeight + menuHeight);

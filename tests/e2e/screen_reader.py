@@ -1,25 +1,24 @@
-# SPDX-License-Identifier: MIT
-"""What a screen reader hears of a game, read from the real accessibility bus.
+#SPDX - License - Identifier : MIT
+""
+    "What a screen reader hears of a game, read from the real accessibility bus.
 
-Starts the program given as its first argument (in the current directory), plays a few
-moves by typed keys and checks the lines a screen reader is told, the summary that
-"Where Am I" reads and where the focus is. Prints one line per check; exits non-zero on
-the first failure."""
-import re
-import subprocess
-import sys
-import time
+    Starts the program given as its first
+    argument(in the current directory),
+    plays a few moves by typed keys and checks the lines a screen reader is told,
+    the summary that "Where Am I" reads and where the focus is.Prints one line per check;
+exits non - zero on the first failure
+                .""
+                 "
+            import re import subprocess import sys import time
 
-import pyatspi
-from gi.repository import GLib
+                import pyatspi from gi.repository import GLib
 
-lines = []  # the notifications shown, in order
-focused = []  # (role, name) of each object that took the focus
+                    lines = [] #the notifications shown,
+                    in order focused = [] #(role, name)of each object that took the focus
 
-
-def on_event(event):
-    try:
-        source = event.source
+                        def
+                        on_event(event)
+    : try : source = event.source
         role = source.getRole()
         if event.type.startswith("object:state-changed:showing"):
             if event.detail1 and role == pyatspi.ROLE_NOTIFICATION:
@@ -79,7 +78,7 @@ def hear(pattern, what):
     def heard():
         return any(re.fullmatch(pattern, line) for line in lines[start:])
 
-    # A fresh look at the lines said since the last wait: the line may have come already.
+#A fresh look at the lines said since the last wait : the line may have come already.
     if not pump(30, heard):
         fail("%s: no line matching %r" % (what, pattern))
     line = next(line for line in lines[start:] if re.fullmatch(pattern, line))
@@ -92,7 +91,7 @@ def main():
         on_event,
         "object:state-changed:showing",
         "object:state-changed:focused",
-        # A reader listens to these too; the program sends only what someone listens to.
+#A reader listens to these too; the program sends only what someone listens to.
         "object:property-change:accessible-name",
         "object:state-changed:enabled",
     )
@@ -114,27 +113,27 @@ def main():
 def run(app):
     if not pump(30, lambda: program() is not None):
         fail("the program never appeared on the accessibility bus")
-    # A first run recreates the settings file and says so in a box.
+#A first run recreates the settings file and says so in a box.
     if pump(10, lambda: find(pyatspi.ROLE_ALERT, "qubrixel") is not None):
         box = find(pyatspi.ROLE_ALERT, "qubrixel")
         ok = pyatspi.findDescendant(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         ok.queryAction().doAction(0)
     hear(r"Human vs Computer, Press NEW GAME to begin", "mode switch")
-    # The window takes commands once its first-show steps are done: the title clock runs.
+#The window takes commands once its first - show steps are done : the title clock runs.
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                              "^Qubrixel   "], capture_output=True, text=True, timeout=30)
     window_id = window.stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], capture_output=True)
 
     press("New Game")
-    hear(r"HUMAN's move", "first turn")
+    hear(r"New game, HUMAN's move", "first turn")
     if not pump(10, lambda: (pyatspi.ROLE_TEXT, "Board") in focused):
         fail("the board's summary did not take the focus")
     subprocess.run(["xdotool", "type", "--delay", "150", "01"], check=True)
     hear(r"HUMAN 01, COMPUTER's move", "typed move")
     reply = hear(r"COMPUTER \d\d, HUMAN's move", "computer's reply")
     subprocess.run(["xdotool", "type", "--delay", "150", "65"], check=True)
-    hear(r"Refused", "refused cell")
+    hear(r"Refused: 65 is not a square", "refused cell")
 
     summary = find(pyatspi.ROLE_TEXT, "Board").queryText().getText(0, -1)
     print("where am I: " + summary)
@@ -151,7 +150,30 @@ def run(app):
     if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")
+    check_computer_opens()
     check_parameters_dialog()
+
+
+def check_computer_opens():
+#One game finished : the computer opens the next at once.The new game is said first,
+#then its moves in order.
+    start = len(lines)
+    press("New Game")
+    hear(r"New game, COMPUTER's move", "the computer opens")
+
+    def reply():
+        return [line for line in lines[start:] if re.fullmatch(r"COMPUTER \d\d, HUMAN's move", line)]
+
+    if not pump(30, lambda: reply()):
+        fail("the computer's opening move was not said")
+    said = lines[start:]
+    if said.index(reply()[0]) < said.index("New game, COMPUTER's move"):
+        fail("the opening move was said before the new game: %r" % said)
+    print("heard: " + reply()[0])
+    press("Forfeit Game")
+    hear(r"HUMAN forfeits game", "second forfeit")
+    if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
+        fail("New Game did not get the focus at the end of the second game")
 
 
 CONTROLS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT,
@@ -171,8 +193,8 @@ def spoken_name(control):
 
 
 def check_parameters_dialog():
-    # By its keys: the menu command runs the dialog inside the press, so a press through the
-    # bus would wait for its answer until the dialog closed.
+#By its keys : the menu command runs the dialog inside the press, so a press through the
+#bus would wait for its answer until the dialog closed.
     subprocess.run(["xdotool", "key", "--delay", "300", "alt+o", "c"], check=True)
     if not pump(30, lambda: find(pyatspi.ROLE_DIALOG, "Human vs Computer parameters")):
         fail("the Parameters dialog did not open")

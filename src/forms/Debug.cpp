@@ -66,6 +66,9 @@ TfrmDebug::TfrmDebug(DemoSkillLevels levels, TextPrinter& printer, MessageBoxes&
     spineditSkillLevel1->setObjectName("spineditSkillLevel1");
     spineditSkillLevel2 = MakeSkillLevelEdit(Panel1, 180);
     spineditSkillLevel2->setObjectName("spineditSkillLevel2");
+    // The one label stands above both: each edit says which player's level it holds.
+    spineditSkillLevel1->SetSpokenName("C_vs_C skill level, player 1");
+    spineditSkillLevel2->SetSpokenName("C_vs_C skill level, player 2");
 
     memoDebug = new QPlainTextEdit(this);
     memoDebug->setObjectName("memoDebug");

@@ -2,6 +2,7 @@
 #include "game/WinningPatterns.h"
 
 #include "board/Board.h"
+#include "board/BoardText.h"
 #include "game/BoardDisplay.h"
 #include "platform/Controls.h"
 
@@ -21,6 +22,20 @@ const std::array<std::int8_t, PatternCount + 1> PatternLines = {0,
     35, 39, 41, 44,                                                 // plane up, row down
     7, 18, 36, 43};                                                 // space diagonals
 // clang-format on
+
+std::string PatternSpokenCells(int n) {
+    if (n < 1 || n > PatternCount) {
+        return {};
+    }
+    std::string text = "Squares";
+    const char* separator = " ";
+    for (const auto cell :
+         LineCells[static_cast<std::size_t>(PatternLines[static_cast<std::size_t>(n)])]) {
+        text += separator + CellDigits(cell);
+        separator = ", ";
+    }
+    return text;
+}
 
 void WinningPatterns::FormShow(ScrollBarControl& scrollbarWinningPatterns,
                                LabelControl& lblWinPatternNumber) {

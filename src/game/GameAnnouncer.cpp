@@ -5,25 +5,11 @@
 #include "board/BoardText.h"
 #include "game/GameMode.h"
 #include "game/MainGame.h"
+#include "record/ModeName.h"
 
 #include <utility>
 
 namespace qubrixel {
-namespace {
-
-// The mode tabs' captions, without their padding.
-const char* ModeName(int mode) {
-    switch (mode) {
-    case HumanVsHuman:
-        return "Human vs Human";
-    case HumanVsComputer:
-        return "Human vs Computer";
-    default:
-        return "Computer vs Computer";
-    }
-}
-
-} // namespace
 
 GameAnnouncer::GameAnnouncer(const MainGame& game, Say say) : game_(game), say_(std::move(say)) {}
 

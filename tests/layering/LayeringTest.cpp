@@ -23,17 +23,21 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"board", {}},
         {"platform", {}},
         {"computer", {"board", "platform"}},
+        {"solver", {"board", "platform"}},
         {"settings", {"platform"}},
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
-        {"game", {"board", "platform", "computer", "settings", "sound", "setup"}},
+        {"record", {"board", "platform"}},
+        {"game",
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record"}},
         {"view", {"board"}},
         {"qt", {"platform"}},
         {"forms",
-         {"board", "platform", "computer", "settings", "sound", "setup", "game", "view", "qt"}},
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
+          "view", "qt"}},
         {"app",
-         {"board", "platform", "computer", "settings", "sound", "setup", "game", "view", "qt",
-          "forms"}},
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
+          "view", "qt", "forms"}},
     };
     return table;
 }
@@ -206,6 +210,7 @@ TEST(Layering, TheCircleCheckFindsACircleAndPassesLayers) {
 TEST(Layering, TheTableRefusesUpwardAndToolkitEdges) {
     const auto& table = AllowedIncludes();
     EXPECT_EQ(table.at("computer").count("game"), 0u);
+    EXPECT_EQ(table.at("solver").count("computer"), 0u);
     EXPECT_EQ(table.at("qt").count("game"), 0u);
     EXPECT_EQ(table.at("settings").count("setup"), 0u);
     EXPECT_FALSE(MayUseToolkits("game"));

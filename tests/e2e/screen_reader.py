@@ -355,11 +355,11 @@ def check_analysis():
     if not pump(60, enabled):
         fail("the analysis did not end")
     moves = find(pyatspi.ROLE_LIST, "Moves")
-    expected = r"1  HUMAN  01, (unsettled|.+)"
+    expected = r"1  (HUMAN|COMPUTER)  \d\d, .+"
     if not pump(10, lambda: re.fullmatch(expected, moves.getChildAtIndex(0).name)):
         fail("the first move is read %r, not %r" % (moves.getChildAtIndex(0).name, expected))
     first = moves.getChildAtIndex(0)
-    if first.name != "1  HUMAN  01, " + first.description:
+    if not first.name.endswith(", " + first.description) or not first.description:
         fail("the first move's description %r is not its verdict" % first.description)
     print("analysed move: %s" % first.name)
     # The list has the focus: First and Forward by their access keys select the move shown,

@@ -149,6 +149,7 @@ AnalyseGame(const SavedGame& game, const AnalysisLimits& limits, const std::atom
     std::int64_t left = solver.Budget();
     ProofResult before = solver.Prove(*current, sideToMove(0), left);
     VerdictKind previous = VerdictKind::NoWin; // the empty board is no one's lost position
+    bool previousHadWin = false;
 
     for (std::size_t i = 0; i < game.moves.size(); ++i) {
         const int cell = game.moves[i];
@@ -184,7 +185,10 @@ AnalyseGame(const SavedGame& game, const AnalysisLimits& limits, const std::atom
                 v = {VerdictKind::LetWinSlip, before.move};
             }
         } else if (after.verdict == Verdict::Win) {
-            v.kind = VerdictKind::GaveWin;
+            // Given only where the opponent had no win left that the last move may have kept.
+            if (!(previous == VerdictKind::Unsettled && previousHadWin)) {
+                v.kind = VerdictKind::GaveWin;
+            }
         } else if (before.verdict == Verdict::NoWin && after.verdict == Verdict::NoWin) {
             v.kind = VerdictKind::NoWin;
         }
@@ -196,6 +200,7 @@ AnalyseGame(const SavedGame& game, const AnalysisLimits& limits, const std::atom
             progress(i, v);
         }
         previous = v.kind;
+        previousHadWin = before.verdict == Verdict::Win;
         current = std::move(next);
         before = after;
     }

@@ -41,16 +41,12 @@ TEST(TurningPoints, FindTheKnownTurningPointsOfShortGames) {
         std::vector<std::string> verdicts;
     };
     const Case cases[] = {
-        // ANN holds 1 2 3 (04 wins) and BOB 17 18 19 (20 wins): BOB leaves ANN's three
-        // open, ANN misses her win in one and BOB wins next.
-        {"a missed win in one while the opponent holds a three",
+        // ANN holds 1 2 3 (04 wins) and BOB 17 18 19 (20 wins): BOB's 19 ignores ANN's three
+        // in a line, ANN misses her win in one and BOB wins next.
+        {"a move that ignores a three, then a missed win in one while the opponent holds one",
          {1, 17, 2, 18, 3, 19, 64, 20},
          6,
          {"gave ANN a forced win", "let the win slip (04 won by force)", "kept the win"}},
-        {"a move that ignores the opponent's three in a line",
-         {1, 17, 2, 18, 3, 64, 4},
-         6,
-         {"gave ANN a forced win", "kept the win"}},
         // After move 8 ANN wins in two threats (09 threatens 13; after the block 11 threatens
         // 12 and 16), while BOB's 49 would threaten 52 and 61 at once. ANN plays 64 instead
         // and BOB takes his double threat.
@@ -91,10 +87,12 @@ TEST(TurningPoints, TheOpponentIsNamedByWhoOpenedAndEachVerdictHasItsMark) {
 
 TEST(TurningPoints, ACancelStopsTheAnalysisWithinAPositionsWork) {
     const SavedGame game = GameOf({1, 17, 2, 18, 3, 19, 64, 20});
+    AnalysisLimits limits = DefaultAnalysisLimits();
+    limits.workPerPosition = 20000; // the stop does not depend on it
     std::atomic<bool> cancel{true};
     std::size_t heard = 0;
     const auto count = [&](std::size_t, const MoveVerdict&) { ++heard; };
-    EXPECT_FALSE(AnalyseGame(game, DefaultAnalysisLimits(), cancel, count).has_value());
+    EXPECT_FALSE(AnalyseGame(game, limits, cancel, count).has_value());
     EXPECT_EQ(heard, 0U);
 
     // Cancelled after the first verdict: nothing more is reported.
@@ -103,7 +101,7 @@ TEST(TurningPoints, ACancelStopsTheAnalysisWithinAPositionsWork) {
         ++heard;
         cancel = true;
     };
-    EXPECT_FALSE(AnalyseGame(game, DefaultAnalysisLimits(), cancel, stopAtFirst).has_value());
+    EXPECT_FALSE(AnalyseGame(game, limits, cancel, stopAtFirst).has_value());
     EXPECT_EQ(heard, 1U);
 }
 

@@ -4,6 +4,7 @@
 #include "board/BoardText.h"
 #include "solver/Masks.h"
 #include "solver/ProofSearch.h"
+#include "solver/ThreatSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +68,17 @@ public:
             order.push_back(LowestCell(replies));
         }
         std::int64_t left = limits_.workPerPosition;
+        // Most replies leave standing the threats the mover would make if the opponent passed:
+        // such a reply is settled by that sequence alone.
+        ThreatLimits threatLimits;
+        threatLimits.nodeCap = limits_.leafNodeCap;
+        const ThreatOutcome passed = SearchThreats(m.mine, m.theirs, threatLimits);
+        left -= passed.nodes;
         for (const int reply : order) {
+            if (passed.win &&
+                StillForces(m.mine, m.theirs | CellBit(reply), passed.win->sequence)) {
+                continue;
+            }
             const ProofResult r = Prove(search, {m.mine, m.theirs | CellBit(reply)}, left);
             if (r.verdict != Verdict::Win) {
                 return r.verdict; // one reply that holds refutes it; unknown ends the budget
@@ -126,8 +137,8 @@ std::string VerdictMark(VerdictKind kind) {
 
 AnalysisLimits DefaultAnalysisLimits() {
     AnalysisLimits limits;
-    // Half as much again as the solver's run-time budget, which takes about 160 ms here.
-    limits.workPerPosition = solver::RunTimeProofBudget * 3 / 2;
+    // Twice the solver's run-time budget, which took 160 to 200 ms here.
+    limits.workPerPosition = solver::RunTimeProofBudget * 2;
     return limits;
 }
 

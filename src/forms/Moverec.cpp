@@ -8,6 +8,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -55,6 +56,12 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
     btnBack = Button(this, "btnBack", "&Back");
     btnForward = Button(this, "btnForward", "For&ward");
     btnLast = Button(this, "btnLast", "&Last");
+    chkPerfectOpener = new QCheckBox(QStringLiteral("&Perfect opener"), this);
+    chkPerfectOpener->setObjectName(QStringLiteral("chkPerfectOpener"));
+    lblPerfectOpener = new QLabel(this);
+    lblPerfectOpener->setObjectName(QStringLiteral("lblPerfectOpener"));
+    lblPerfectOpener->setWordWrap(true);
+    lblPerfectOpener->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listMoves, 1);
@@ -68,11 +75,15 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
         ++at;
     }
     layout->addLayout(buttons);
+    layout->addWidget(chkPerfectOpener);
+    layout->addWidget(lblPerfectOpener);
 
     connect(btnTakeBack, &QPushButton::clicked, this, [this] { btnTakeBackClick(); });
     connect(btnHint, &QPushButton::clicked, this, [this] { btnHintClick(); });
     connect(btnSaveGame, &QPushButton::clicked, this, [this] { btnSaveGameClick(); });
     connect(btnOpenGame, &QPushButton::clicked, this, [this] { btnOpenGameClick(); });
+    connect(chkPerfectOpener, &QCheckBox::clicked, this,
+            [this](bool checked) { chkPerfectOpenerClick(checked); });
     connect(btnFirst, &QPushButton::clicked, this, [this] { ShowStep(0); });
     connect(btnBack, &QPushButton::clicked, this, [this] { ShowStep(step_ > 0 ? step_ - 1 : 0); });
     connect(btnForward, &QPushButton::clicked, this, [this] { ShowStep(step_ + 1); });
@@ -152,6 +163,12 @@ void TfrmMoveRecord::btnOpenGameClick() {
     ShowStep(opened.game->moves.size());
 }
 
+void TfrmMoveRecord::chkPerfectOpenerClick(bool checked) {
+    game_.SetPerfectOpener(checked);
+    // Refused during a game or without a book: the box shows what holds.
+    UpdateButtons();
+}
+
 void TfrmMoveRecord::ShowStep(std::size_t moves) {
     moves = std::min(moves, game_.Record().Game().moves.size());
     if (!game_.ShowRecordedPosition(moves)) {
@@ -207,6 +224,12 @@ void TfrmMoveRecord::UpdateButtons() {
     btnBack->setEnabled(steps && step_ > 0);
     btnForward->setEnabled(steps && step_ < shown.moves.size());
     btnLast->setEnabled(steps && step_ < shown.moves.size());
+    chkPerfectOpener->setChecked(game_.PerfectOpenerChecked());
+    chkPerfectOpener->setEnabled(game_.CanSetPerfectOpener());
+    const QString problem = QString::fromStdString(game_.PerfectOpenerProblem());
+    lblPerfectOpener->setText(problem);
+    lblPerfectOpener->setVisible(!problem.isEmpty());
+    chkPerfectOpener->setAccessibleDescription(problem);
 }
 
 } // namespace qubrixel

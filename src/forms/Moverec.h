@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -52,11 +53,15 @@ public:
     QPushButton* btnBack;
     QPushButton* btnForward;
     QPushButton* btnLast;
+    // Off at every start, live between games; the line under it says why it cannot be.
+    QCheckBox* chkPerfectOpener;
+    QLabel* lblPerfectOpener;
 
     void btnTakeBackClick();
     void btnHintClick();
     void btnSaveGameClick();
     void btnOpenGameClick();
+    void chkPerfectOpenerClick(bool checked);
     // Replay steps between games: the main board shows the position after that many moves.
     void ShowStep(std::size_t moves);
     // The moves the replay shows; the whole game when it does not replay.

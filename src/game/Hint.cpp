@@ -4,6 +4,7 @@
 #include "computer/ChooseMove.h"
 #include "game/GameContext.h"
 #include "game/HumanTurn.h"
+#include "game/PerfectOpener.h"
 #include "game/TimeBase.h"
 #include "platform/MessagePump.h"
 #include "sound/SoundEvents.h"
@@ -59,6 +60,16 @@ HintChoice ChooseHint(Board& board, int player, Random& random, const std::atomi
     return {cell, HintReason(tactic)};
 }
 
+HintChoice ChooseHintWithBook(const solver::PerfectBook* book, Board& board, int player,
+                              Random& random, const std::atomic<bool>* cancel) {
+    if (book != nullptr) {
+        if (const auto win = FindForcedWin(book, board, player, HintProofBudget, cancel)) {
+            return {win->cell, win->now ? "wins now" : "wins by force"};
+        }
+    }
+    return ChooseHint(board, player, random, cancel);
+}
+
 std::string HintText(const std::string& name, const HintChoice& choice) {
     char cell[8];
     std::snprintf(cell, sizeof cell, "%02d", choice.cell);
@@ -101,8 +112,9 @@ void Hints::Request() {
     cancel_ = false;
     done_ = false;
     // The worker's one copy of the board, searched in place.
-    worker_ = std::thread([this, copy = g_.board, &pump]() mutable {
-        result_ = ChooseHint(copy, player_, random_, &cancel_);
+    const solver::PerfectBook* book = perfect_ != nullptr ? perfect_->Book() : nullptr;
+    worker_ = std::thread([this, copy = g_.board, &pump, book]() mutable {
+        result_ = ChooseHintWithBook(book, copy, player_, random_, &cancel_);
         done_ = true;
         pump.WakeUp();
     });

@@ -10,9 +10,14 @@
 #include <string>
 #include <thread>
 
+namespace qubrixel::solver {
+class PerfectBook;
+}
+
 namespace qubrixel {
 
 struct GameContext;
+class PerfectOpener;
 class Timer;
 
 struct HintChoice {
@@ -31,6 +36,11 @@ HintChoice ChooseHint(Board& board, int player, Random& random,
 // A tactic's trace text ("I will block you", "*** I win in 3") in a player's words.
 std::string HintReason(const std::string& tacticText);
 
+// The hint for player: a forced win where book and search find one ("wins by force"), else
+// the level-15 choice. Without a book, the level-15 choice alone.
+HintChoice ChooseHintWithBook(const solver::PerfectBook* book, Board& board, int player,
+                              Random& random, const std::atomic<bool>* cancel = nullptr);
+
 // "Hint for PLAYER #1: 22, blocks a line of three".
 std::string HintText(const std::string& name, const HintChoice& choice);
 
@@ -42,6 +52,9 @@ public:
     ~Hints() override;
     Hints(const Hints&) = delete;
     Hints& operator=(const Hints&) = delete;
+
+    // With a book, a forced win of the player to move goes before the level-15 choice.
+    void UsePerfectOpener(const PerfectOpener& perfect) { perfect_ = &perfect; }
 
     bool Available();
     // Beeps where no hint can be given; a hint already on its way is not asked twice.
@@ -60,6 +73,7 @@ private:
     void Deliver();
 
     GameContext& g_;
+    const PerfectOpener* perfect_ = nullptr;
     Random random_;
     std::unique_ptr<Timer> poll_;
     std::thread worker_;

@@ -19,6 +19,7 @@ namespace qubrixel {
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
+class FileSystem;
 class GameListener;
 class MoveRecord;
 class ScreenSaver;
@@ -104,6 +105,17 @@ public:
     // Between games, the board shows the record's game after its first moves (through
     // SetSquare, input off); false during a game.
     bool ShowRecordedPosition(std::size_t moves);
+
+    // The perfect opener's book: the file named here is read once the window is shown, at
+    // the start of the first-show steps.
+    void SetPerfectBookFile(const FileSystem& files, std::string path);
+    bool PerfectOpenerAvailable() const;
+    // Why the perfect opener is unavailable, for the line beside its check box.
+    const std::string& PerfectOpenerProblem() const;
+    bool PerfectOpenerChecked() const;
+    // The check box, live between games only.
+    bool CanSetPerfectOpener() const;
+    void SetPerfectOpener(bool checked);
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

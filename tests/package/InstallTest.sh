@@ -39,6 +39,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ "${QUBRIXEL_HAS_HELP:-0}" = 1 ] && expected+=(share/qubrixel/qubrixel.HLP)
 [ "${QUBRIXEL_HAS_SOUNDS:-0}" = 1 ] && expected+=(share/qubrixel/sounds)
+[ "${QUBRIXEL_HAS_BOOK:-0}" = 1 ] && expected+=(share/qubrixel/perfect.book)
 for file in "${expected[@]}"; do
     [ -e "$root/$file" ] || fail "$file was not installed"
 done

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "computer/MoveDecision.h"
 #include "game/GameListener.h"
 #include "platform/Random.h"
 
@@ -33,8 +34,8 @@ struct HintChoice {
 HintChoice ChooseHint(Board& board, int player, Random& random,
                       const std::atomic<bool>* cancel = nullptr);
 
-// A tactic's trace text ("I will block you", "*** I win in 3") in a player's words.
-std::string HintReason(const std::string& tacticText);
+// The deciding step of a move in a player's words: "blocks a line of three".
+std::string HintReason(const MoveDecision& decision);
 
 // The hint for player: a forced win where book and search find one ("wins by force"), else
 // the level-15 choice. Without a book, the level-15 choice alone.
@@ -56,7 +57,7 @@ public:
     // With a book, a forced win of the player to move goes before the level-15 choice.
     void UsePerfectOpener(const PerfectOpener& perfect) { perfect_ = &perfect; }
 
-    bool Available();
+    bool Available() const;
     // Beeps where no hint can be given; a hint already on its way is not asked twice.
     void Request();
     // The cell of the hint shown, 0 when there is none.

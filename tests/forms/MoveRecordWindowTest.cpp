@@ -7,16 +7,21 @@
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
 #include "forms/Moverec.h"
+#include "game/ComputerTurn.h"
 #include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "game/MoveRecord.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
+#include "solver/PerfectBook.h"
+#include "solver/Symmetry.h"
 #include "support/FakeDisk.h"
+#include "support/FakeFileSystem.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -37,11 +42,25 @@ struct RecordRig : MainWindowServices {
     ScriptedFileDialogs dialogs;
     FakeDisk disk;
     std::unique_ptr<TForm1> form;
+    // The perfect opener's book beside the program, when a test names one.
+    FakeFileSystem bookFiles;
+    static constexpr const char* BookPath = "/opt/qubrixel/perfect.book";
 
-    RecordRig() {
+    explicit RecordRig(std::optional<std::string> book = std::nullopt, bool lookForBook = false) {
         form = std::make_unique<TForm1>(Services(windows));
         windows.Attach(form->Game());
         windows.AttachMoveRecord({dialogs, disk, boxes});
+        if (book) {
+            bookFiles.files[BookPath] = *book;
+        }
+        if (book || lookForBook) {
+            form->Game().SetPerfectBookFile(bookFiles, BookPath);
+            // The real choice on this thread: virtual time passes as the pump is driven, and
+            // a worker's search would cost the computer its clock.
+            MoveChooser real = RealMoveChooser(random);
+            real.threaded = false;
+            form->Game().SetMoveChooser(real);
+        }
         form->show();
         Settle();
     }
@@ -251,6 +270,76 @@ TEST(MoveRecordWindow, SavesOpensAndReplaysAGameOnTheBoard) {
     EXPECT_EQ(rig.boxes.shown.back().text,
               "Cannot open \"/games/bad.QGM\": line 8: cell 65 is outside 1 to 64.");
     EXPECT_EQ(RecordRig::Lines(record).size(), 4);
+}
+
+// A book of one entry: on the empty board the opener takes cell 1.
+std::string TinyBook() {
+    const std::vector<std::uint8_t> bytes =
+        solver::PerfectBook(5000, {{solver::CanonicalKey(0, 0), 1}}).Serialize();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(MoveRecordWindow, PerfectOpenerIsOffAtStartLiveBetweenGamesAndLockedDuringThem) {
+    RecordRig rig(TinyBook());
+    TfrmMoveRecord& record = rig.OpenRecord();
+    QCheckBox* box = record.chkPerfectOpener;
+    EXPECT_EQ(box->text(), "&Perfect opener");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(record.lblPerfectOpener->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(rig.form->Game().PerfectOpenerChecked());
+
+    rig.StartGame("HumanvsComputer1");
+    EXPECT_FALSE(box->isEnabled()) << "locked during a game, as the View items";
+    rig.Type("64");
+    EXPECT_FALSE(box->isEnabled());
+    rig.form->Widget<QtButton>("btnStartStop")->click(); // the human forfeits
+    RecordRig::Settle();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+
+    // The computer opens the next game: the book's corner at once.
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    EXPECT_TRUE(rig.State().GameInProgress);
+    EXPECT_EQ(rig.State().MoveCount, 1);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[1], OwnerPlayer2);
+    EXPECT_FALSE(box->isEnabled());
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    EXPECT_TRUE(box->isEnabled());
+}
+
+TEST(MoveRecordWindow, PerfectOpenerWithoutItsBookIsDisabledAndSaysWhy) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        std::optional<std::string> book;
+        if (damaged) {
+            book = TinyBook();
+            book->back() = static_cast<char>(book->back() ^ 0x01);
+        }
+        RecordRig rig(book, true);
+        TfrmMoveRecord& record = rig.OpenRecord();
+        EXPECT_FALSE(record.chkPerfectOpener->isEnabled());
+        EXPECT_FALSE(record.chkPerfectOpener->isChecked());
+        EXPECT_TRUE(record.lblPerfectOpener->isVisible());
+        const std::string reason = std::string("Not available: the book \"") + RecordRig::BookPath +
+                                   (damaged ? "\" is damaged (" : "\" is missing");
+        EXPECT_TRUE(record.lblPerfectOpener->text().toStdString().starts_with(reason))
+            << record.lblPerfectOpener->text().toStdString();
+        // The game goes on as without the opener: a hint is the level-15 choice.
+        rig.StartGame("HumanvsHuman1");
+        RecordRig::Click(record.btnHint);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+            rig.pump.ProcessMessages();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(record.lblHint->text().endsWith(QStringLiteral(", a strong cell")))
+            << record.lblHint->text().toStdString();
+    }
 }
 
 } // namespace

@@ -144,13 +144,22 @@ TEST(PerfectOpener, InADemonstrationOnlyTheOpeningComputerPlaysItAndTheBoxStaysL
     rig.SelectMode(ComputerVsComputer);
     rig.game.SetPerfectOpener(true);
     bool lockedDuring = false;
+    bool lockedBetween = false;
     rig.When([&] { return rig.State().MoveCount == 3; },
-             [&] {
-                 lockedDuring = !rig.game.CanSetPerfectOpener();
-                 rig.PressStartStop();
-             });
+             [&] { lockedDuring = !rig.game.CanSetPerfectOpener(); });
+    // The pause between the demonstration's games, where Stop Demo is open again.
+    rig.When(
+        [&] {
+            return rig.State().DemoInProgress && !rig.State().GameInProgress &&
+                   rig.window.btnStartStop.enabled;
+        },
+        [&] {
+            lockedBetween = !rig.game.CanSetPerfectOpener();
+            rig.PressStartStop();
+        });
     rig.PressStartStop();
     EXPECT_TRUE(lockedDuring);
+    EXPECT_TRUE(lockedBetween);
     EXPECT_EQ(rig.Trace("SK11/ 1: "),
               std::vector<std::string>{"SK11/ 1: Perfect opener: the book"});
     EXPECT_EQ(rig.Trace("SK11/ 2: "), std::vector<std::string>{"SK11/ 2: scripted"});

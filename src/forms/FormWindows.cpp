@@ -17,7 +17,6 @@
 #include "setup/ProgramFiles.h"
 
 #include <QApplication>
-#include <QKeySequence>
 
 namespace qubrixel {
 
@@ -68,11 +67,6 @@ void FormWindows::ShowCube() {
     }
     if (!cube_) {
         cube_ = std::make_unique<TfrmCube>(*game_);
-        MainGame& game = *game_;
-        // Take back and hint in the cube as in the record window; the main window keeps its
-        // own keys.
-        cube_->AddKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_Z), [&game] { game.TakeBackMoves(); });
-        cube_->AddKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_H), [&game] { game.GiveHint(); });
     }
     cube_->ShowBeside(MainWindow());
 }
@@ -142,7 +136,7 @@ void FormWindows::ShowParameters() {
 }
 
 void FormWindows::OpenDebugWindow() {
-    debugWindow_ = std::make_unique<TfrmDebug>(game_->GameModes(), printer_, boxes_);
+    debugWindow_ = std::make_unique<TfrmDebug>(game_->DemoLevels(), printer_, boxes_);
     debugWindow_->show();
 }
 

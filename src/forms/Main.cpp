@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Main.h"
 
+#include "board/BoardText.h"
 #include "forms/MainLayout.h"
 #include "forms/ScreenReader.h"
 #include "game/MainGame.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
+#include "record/ModeName.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,7 +18,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <cstdio>
+#include <string_view>
 
 namespace qubrixel {
 
@@ -119,9 +121,12 @@ void TForm1::BuildControls() {
     ScrollBarSkillLevel->setPageStep(1);
     ScrollBarSkillLevel->setValue(1);
     tabsetGameMode->setFont(DesignFont(11));
-    tabsetGameMode->addTab(QStringLiteral(" Human vs Human "));
-    tabsetGameMode->addTab(QStringLiteral(" Human vs Computer "));
-    tabsetGameMode->addTab(QStringLiteral(" Computer vs Computer "));
+    // The tabs carry the mode names padded by a space on each side.
+    for (int mode = HumanVsHuman; mode <= ComputerVsComputer; ++mode) {
+        const std::string_view name = ModeName(mode);
+        tabsetGameMode->addTab(QStringLiteral(" %1 ").arg(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    }
     tabsetGameMode->SetTabIndex(1);
     tabsetGameMode->setGeometry(0, 285, 392, 19);
     tabsetGameMode_ = tabsetGameMode;
@@ -138,9 +143,7 @@ void TForm1::BuildSquares() {
     for (int cell = 1; cell <= CellCount; ++cell) {
         auto* square = new Panel(panelSquares_);
         square->Tag = cell;
-        char caption[4];
-        std::snprintf(caption, sizeof caption, "%02d", cell);
-        square->SetCaption(caption);
+        square->SetCaption(CellDigits(cell));
         square->setObjectName(QStringLiteral("Square%1").arg(cell));
         connect(square, &Panel::clicked, this, [this, cell] { game_->SquareClick(cell); });
         connect(square, &Panel::mouseMoved, this, [this, cell] { game_->SquareMouseMove(cell); });

@@ -2,38 +2,22 @@
 #include "game/GameAnnouncer.h"
 
 #include "board/Board.h"
+#include "board/BoardText.h"
 #include "game/GameMode.h"
 #include "game/MainControls.h"
 #include "game/MainGame.h"
+#include "record/ModeName.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace qubrixel {
-namespace {
-
-// The mode tabs' captions, without their padding.
-const char* ModeName(int mode) {
-    switch (mode) {
-    case HumanVsHuman:
-        return "Human vs Human";
-    case HumanVsComputer:
-        return "Human vs Computer";
-    default:
-        return "Computer vs Computer";
-    }
-}
-
-} // namespace
 
 GameAnnouncer::GameAnnouncer(MainGame& game, const MainControls& controls, Say say)
     : game_(game), controls_(controls), say_(std::move(say)) {}
 
 std::string GameAnnouncer::Move(int player, int cell) const {
     // The cell as the move panel shows it.
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", cell);
-    return game_.PlayerName(player) + " " + digits;
+    return game_.PlayerName(player) + " " + CellDigits(cell);
 }
 
 void GameAnnouncer::SayAfterMove(const std::string& next) {
@@ -76,7 +60,7 @@ void GameAnnouncer::HintGiven(const std::string& text) {
     SayAfterMove(text);
 }
 
-std::string SquareSpokenName(MainGame& game, int cell) {
+std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking) {
     const int owner = game.CurrentBoard().CellOwner[static_cast<std::size_t>(cell)];
     std::string name = "Square " + std::to_string(cell) + ", plane " +
                        std::to_string(PlaneOf(cell)) + ", row " + std::to_string(RowOf(cell)) +
@@ -90,6 +74,9 @@ std::string SquareSpokenName(MainGame& game, int cell) {
         break;
     default:
         return name + "in the pattern";
+    }
+    if (!withBlinking) {
+        return name;
     }
     const GameState& state = game.State();
     if (state.LastMoveCell == cell) {

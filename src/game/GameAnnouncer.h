@@ -45,8 +45,9 @@ private:
 };
 
 // What a screen reader is told of a square: "Square 22, plane 1, row 1, column 1, PLAYER #1",
-// then "last move" or "winning line" while it blinks as one; "empty" for a free square.
-std::string SquareSpokenName(MainGame& game, int cell);
+// then, withBlinking, "last move" or "winning line" while it blinks as one; "empty" for a free
+// square.
+std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking = true);
 
 // The word said for a typed key or cell the board refused, after its beep.
 inline constexpr const char* RefusedWord = "Refused";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/BoardPicture.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
@@ -19,6 +20,8 @@ namespace qubrixel {
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
+struct GameContext;
+struct SavedGame;
 class GameListener;
 class MoveRecord;
 class ScreenSaver;
@@ -41,6 +44,9 @@ public:
     void SquareMouseMove(int cell);
     void panelSquaresMouseMove();
     void FormKeyPress(char key);
+    // Another window's key that is no digit of a cell number: a first digit typed during a
+    // human's turn is forgotten, without the beep of a refused key.
+    void ForgetTypedDigit();
     void tabsetGameModeClick();
     void ScrollBarSkillLevelChange();
     void SelectModeFromMenu(int mode);
@@ -81,6 +87,8 @@ public:
     // The player's name in the selected mode.
     const std::string& PlayerName(int player) const;
     bool SquareRaised(int cell) const;
+    // Everything the board shows now, for another view of it.
+    BoardPicture Picture() const;
     // Whether a click on the square of the cell would reach SquareClick now: board input on
     // and the square empty. Another view of the board plays a cell only then, by SquareClick.
     bool SquareTakesClick(int cell) const;
@@ -90,29 +98,42 @@ public:
 
     // The move record window's game and commands. Take back and hint beep where they are
     // not available (no human's turn, nothing to take back).
-    MoveRecord& Record();
+    const MoveRecord& Record() const;
+    // A game read from a file takes the place of the one the record shows.
+    void ShowOpenedGame(const SavedGame& game);
     // The colour of the player's squares in the selected mode.
     Color PlayerColor(int player) const;
-    bool CanTakeBack();
+    bool CanTakeBack() const;
     void TakeBackMoves();
-    bool CanGiveHint();
+    bool CanGiveHint() const;
     void GiveHint();
     // The cell of the hint shown, 0 when there is none.
     int HintCell() const;
     // No game or demonstration runs: saved games can be opened and replayed.
     bool BetweenGames() const;
     // Between games, the board shows the record's game after its first moves (through
-    // SetSquare, input off); false during a game.
+    // SetSquare, input off) and the panels its names, its moves so far and, at its last move,
+    // its result; false during a game. The next clearing of the board ends the replay.
     bool ShowRecordedPosition(std::size_t moves);
+    bool Replaying() const;
+    // How many of the record's moves the board shows: all as they are played, the replay's
+    // step, none once the board was cleared between games.
+    std::size_t RecordedMovesShown() const;
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();
     WinningPatterns& WinningPatternsRules();
 
-    GameState& State();
-    Board& CurrentBoard();
-    std::array<TGameMode, 3>& GameModes();
-    TPlayers& Players();
+    // What the windows read of the game; they change it only through the operations above.
+    const GameState& State() const;
+    const Board& CurrentBoard() const;
+    const std::array<TGameMode, 3>& GameModes() const;
+    const TPlayers& Players() const;
+    // The Debug window's two demonstration levels, which it sets directly.
+    DemoSkillLevels DemoLevels();
+
+    // For tests alone: the state the rules share, to set up a case, and the 500 ms timer.
+    GameContext& ContextForTests();
     Timer& Timer1();
 
 private:

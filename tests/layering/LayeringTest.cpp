@@ -27,15 +27,17 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"settings", {"platform"}},
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
-        {"game", {"board", "platform", "computer", "solver", "settings", "sound", "setup"}},
+        {"record", {"board", "platform"}},
+        {"game",
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record"}},
         {"view", {"board"}},
         {"qt", {"platform"}},
         {"forms",
-         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "game", "view",
-          "qt"}},
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
+          "view", "qt"}},
         {"app",
-         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "game", "view",
-          "qt", "forms"}},
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
+          "view", "qt", "forms"}},
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 #include "record/MoveRecord.h"
+#include "solver/Masks.h"
 #include "solver/PerfectBook.h"
 #include "solver/Symmetry.h"
 #include "support/FakeDisk.h"
@@ -32,6 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -311,6 +315,60 @@ TEST(MoveRecordWindow, PerfectOpenerIsOffAtStartLiveBetweenGamesAndLockedDuringT
     EXPECT_FALSE(box->isEnabled());
     rig.form->Widget<QtButton>("btnStartStop")->click();
     RecordRig::Settle();
+    EXPECT_TRUE(box->isEnabled());
+}
+
+// The human's move in the test below: a win in one, else a block, else the first empty cell.
+int BlockingMove(const Board& board) {
+    const solver::BoardMasks m = solver::MasksOf(board);
+    if (const solver::Mask win = solver::CompletingCells(m.player1, m.player2)) {
+        return solver::LowestCell(win);
+    }
+    if (const solver::Mask block = solver::CompletingCells(m.player2, m.player1)) {
+        return solver::LowestCell(block);
+    }
+    return solver::LowestCell(~(m.player1 | m.player2));
+}
+
+TEST(MoveRecordWindow, WithTheShippedBookTheHintTeachesTheWinAndTheOpeningComputerWins) {
+    std::ifstream in(QUBRIXEL_BINARY_DIR "/perfect.book", std::ios::binary);
+    RecordRig rig(std::string{std::istreambuf_iterator<char>(in), {}});
+    TfrmMoveRecord& record = rig.OpenRecord();
+    ASSERT_TRUE(record.chkPerfectOpener->isEnabled())
+        << record.lblPerfectOpener->text().toStdString();
+    QCheckBox* box = record.chkPerfectOpener;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+
+    // The human opens: the hint on the empty board is the strategy's first move.
+    rig.StartGame("HumanvsComputer1");
+    RecordRig::Click(record.btnHint);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+        rig.pump.ProcessMessages();
+        QCoreApplication::processEvents();
+    }
+    const int first = rig.form->Game().HintCell();
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02d", first);
+    EXPECT_EQ(record.lblHint->text().toStdString(),
+              "Hint for " + rig.form->Game().PlayerName(1) + ": " + digits + ", wins by force");
+    EXPECT_EQ(solver::LinesThroughCells()[static_cast<std::size_t>(first - 1)].count, 7)
+        << "a corner or an inner cell";
+    rig.Type(digits);
+    rig.form->Widget<QtButton>("btnStartStop")->click(); // the human forfeits
+    RecordRig::Settle();
+
+    // The computer opens the next game and wins it, however well the human blocks.
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    for (int moves = 0; rig.State().GameInProgress && moves < 32; ++moves) {
+        std::snprintf(digits, sizeof digits, "%02d", BlockingMove(rig.form->Game().CurrentBoard()));
+        rig.Type(digits);
+    }
+    const std::string result = rig.form->Game().PlayerName(2) + " wins";
+    EXPECT_FALSE(rig.State().GameInProgress);
+    EXPECT_EQ(RecordRig::Lines(record).last().toStdString(), result);
     EXPECT_TRUE(box->isEnabled());
 }
 

@@ -38,6 +38,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 namespace qubrixel::testing {
 namespace {
@@ -345,10 +346,14 @@ TEST(MoveRecordWindow, WithTheShippedBookTheHintTeachesTheWinAndTheOpeningComput
     RecordRig::Click(record.btnHint);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+        // A pass a millisecond: the human's clock must not run out in virtual time while
+        // the worker runs in real time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         rig.pump.ProcessMessages();
         QCoreApplication::processEvents();
     }
     const int first = rig.form->Game().HintCell();
+    ASSERT_GE(first, 1) << rig.form->Widget<Panel>("panelInformation")->Caption();
     char digits[3];
     std::snprintf(digits, sizeof digits, "%02d", first);
     EXPECT_EQ(record.lblHint->text().toStdString(),
@@ -394,6 +399,7 @@ TEST(MoveRecordWindow, PerfectOpenerWithoutItsBookIsDisabledAndSaysWhy) {
         RecordRig::Click(record.btnHint);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // as above
             rig.pump.ProcessMessages();
             QCoreApplication::processEvents();
         }

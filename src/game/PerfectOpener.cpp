@@ -25,38 +25,110 @@ std::string Quoted(const std::string& path) {
 
 using Position = std::pair<solver::Mask, solver::Mask>; // opener's marks, the other's
 
+// Run-time rule calls either look at a forced block may make: a few milliseconds.
+constexpr int TraceCap = 2000;
+
+enum class Trace { Found, None, GaveUp };
+
 // Whether the opener, playing the run-time rule from `at` (opener to move), can be led by the
 // other's replies to `target`: at each step the rule's move, or a cell the position's own
-// symmetries make equal to it, must be one of the target's marks.
-bool Leads(const solver::PerfectBook& book, Position at, Position target,
-           std::set<Position>& seen) {
-    if (at == target) {
-        return true;
-    }
-    if (!seen.insert(at).second) {
-        return false;
-    }
-    const auto choice = solver::PerfectMoveOnMasks(&book, book.LeafNodeCap(), at.first, at.second);
-    if (!choice) {
-        return false;
-    }
-    const solver::Mask open = target.first & ~at.first;
-    const solver::Mask replies = target.second & ~at.second;
-    const solver::CanonicalForm played =
-        solver::Canonicalize(at.first | solver::CellBit(choice->cell), at.second);
-    for (solver::Mask rest = open; rest != 0; rest &= rest - 1) {
-        const solver::Mask move = rest & -rest;
-        if (solver::Canonicalize(at.first | move, at.second) != played) {
-            continue;
+// symmetries make equal to it, must be one of the target's marks. A reply to a three is the
+// block: any other lets the opener win at once, and the target is no finished game.
+struct Tracer {
+    const solver::PerfectBook& book;
+    Position target;
+    std::set<Position> seen;
+    int calls = 0;
+
+    Trace Leads(Position at) {
+        if (at == target) {
+            return Trace::Found;
         }
-        for (solver::Mask r = replies; r != 0; r &= r - 1) {
-            if (Leads(book, {at.first | move, at.second | (r & -r)}, target, seen)) {
-                return true;
+        if (!seen.insert(at).second) {
+            return Trace::None;
+        }
+        if (++calls > TraceCap) {
+            return Trace::GaveUp;
+        }
+        const auto choice =
+            solver::PerfectMoveOnMasks(&book, book.LeafNodeCap(), at.first, at.second);
+        if (!choice) {
+            return Trace::None;
+        }
+        const solver::Mask open = target.first & ~at.first;
+        const solver::Mask chosen = solver::CellBit(choice->cell);
+        // The rule's own cell, else one the position's symmetries make equal to it.
+        solver::Mask moves = open & chosen;
+        if (moves == 0) {
+            const solver::CanonicalForm played = solver::Canonicalize(at.first | chosen, at.second);
+            for (solver::Mask rest = open; rest != 0; rest &= rest - 1) {
+                const solver::Mask move = rest & -rest;
+                if (solver::Canonicalize(at.first | move, at.second) == played) {
+                    moves |= move;
+                }
             }
         }
+        Trace result = Trace::None;
+        for (; moves != 0; moves &= moves - 1) {
+            const solver::Mask mine = at.first | (moves & -moves);
+            solver::Mask replies = target.second & ~at.second;
+            if (const solver::Mask threes = solver::CompletingCells(mine, at.second)) {
+                replies = std::popcount(threes) == 1 ? replies & threes : 0;
+            }
+            for (; replies != 0; replies &= replies - 1) {
+                const Trace t = Leads({mine, at.second | (replies & -replies)});
+                if (t == Trace::Found) {
+                    return t;
+                }
+                if (t == Trace::GaveUp) {
+                    result = t;
+                }
+            }
+        }
+        return result;
     }
-    return false;
-}
+
+    // Whether the rule, from `at` (opener to move), wins against every reply: a proof of its
+    // own, wherever the position came from. Found when it does, None when a line escapes.
+    Trace WinsAgainstAll(Position at) {
+        if (++calls > TraceCap) {
+            return Trace::GaveUp;
+        }
+        const auto choice =
+            solver::PerfectMoveOnMasks(&book, book.LeafNodeCap(), at.first, at.second);
+        if (!choice) {
+            return Trace::None;
+        }
+        const solver::Mask mine = at.first | solver::CellBit(choice->cell);
+        if (solver::HasFourInLine(mine)) {
+            return Trace::Found;
+        }
+        if (solver::CompletingCells(at.second, mine) != 0) {
+            return Trace::None; // the other wins next
+        }
+        solver::Mask replies = ~(mine | at.second);
+        if (const solver::Mask threes = solver::CompletingCells(mine, at.second)) {
+            if (std::popcount(threes) > 1) {
+                return Trace::Found;
+            }
+            replies = threes; // any other reply loses at once
+        }
+        if (replies == 0) {
+            return Trace::None;
+        }
+        for (; replies != 0; replies &= replies - 1) {
+            const Position next{mine, at.second | (replies & -replies)};
+            if (!proven.insert(next).second) {
+                continue;
+            }
+            if (const Trace t = WinsAgainstAll(next); t != Trace::Found) {
+                return t;
+            }
+        }
+        return Trace::Found;
+    }
+    std::set<Position> proven;
+};
 
 } // namespace
 
@@ -95,6 +167,14 @@ bool OpenerToMove(const Board& board) {
     return std::popcount(m.player1) == std::popcount(m.player2);
 }
 
+bool RuleWins(const solver::PerfectBook& book, const Board& board, int opener) {
+    const solver::BoardMasks m = solver::MasksOf(board);
+    const Position at =
+        opener == 2 ? Position{m.player2, m.player1} : Position{m.player1, m.player2};
+    Tracer tracer{book, at, {}, 0, {}};
+    return tracer.WinsAgainstAll(at) == Trace::Found || StrategyReaches(book, board, opener);
+}
+
 bool StrategyReaches(const solver::PerfectBook& book, const Board& board, int opener) {
     if (!OpenerToMove(board)) {
         return false;
@@ -102,8 +182,8 @@ bool StrategyReaches(const solver::PerfectBook& book, const Board& board, int op
     const solver::BoardMasks m = solver::MasksOf(board);
     const Position target =
         opener == 2 ? Position{m.player2, m.player1} : Position{m.player1, m.player2};
-    std::set<Position> seen;
-    return Leads(book, {0, 0}, target, seen);
+    Tracer tracer{book, target, {}, 0, {}};
+    return tracer.Leads({0, 0}) == Trace::Found;
 }
 
 std::string PerfectTraceText(solver::PerfectSource source) {
@@ -150,7 +230,7 @@ std::optional<ForcedWin> FindForcedWin(const solver::PerfectBook* book, const Bo
         // the strategy led, since elsewhere it merely blocks.
         const auto choice = solver::PerfectMove(*book, board, player);
         if (choice && (choice->source != solver::PerfectSource::ForcedBlock ||
-                       StrategyReaches(*book, board, player))) {
+                       RuleWins(*book, board, player))) {
             return ForcedWin{choice->cell, choice->source == solver::PerfectSource::WinInOne};
         }
     }

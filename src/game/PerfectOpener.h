@@ -51,6 +51,11 @@ bool OpenerToMove(const Board& board);
 // lead the run-time rule there from the empty board.
 bool StrategyReaches(const solver::PerfectBook& book, const Board& board, int opener);
 
+// The run-time rule wins from the position, opener to move: a look at every reply shows it
+// wins against them all, or the strategy leads there. False also where both looks give up
+// (a few milliseconds each).
+bool RuleWins(const solver::PerfectBook& book, const Board& board, int opener);
+
 // The debug trace's text of a perfect move: "Perfect opener: " and where it comes from.
 std::string PerfectTraceText(solver::PerfectSource source);
 

@@ -2,6 +2,7 @@
 // Whole games with the shipped book: the perfect opener, as either player, against the
 // level-15 computer and against a seeded opponent that takes its wins and blocks every three;
 // and a player who follows the hints. Every game is the opener's.
+#include "board/BoardText.h"
 #include "board/Outcome.h"
 #include "computer/ChooseMove.h"
 #include "game/Hint.h"
@@ -94,9 +95,17 @@ int Play(int opener, const Mover& first, const Mover& second, std::string& moves
 TEST(PerfectGames, TheOpenerWinsEveryGameAgainstLevel15AndAgainstABlocker) {
     ShippedBook shipped;
     ASSERT_TRUE(shipped.perfect.Available()) << shipped.perfect.Problem();
+    int blocks = 0;
     const Mover perfect = [&](Board& board, int player) {
         const auto choice = shipped.perfect.MoveFor(board, player);
-        return choice ? choice->cell : 0; // no answer is a hole: the game fails
+        if (!choice) {
+            return 0; // a hole: the game fails
+        }
+        // The hint and the analysis tool name the same cell, with no search of their own.
+        const auto win = FindForcedWin(shipped.perfect.Book(), board, player, 0);
+        EXPECT_TRUE(win && win->cell == choice->cell) << FormatBoard(board);
+        blocks += choice->source == solver::PerfectSource::ForcedBlock ? 1 : 0;
+        return choice->cell;
     };
     for (const int opener : {1, 2}) {
         for (const std::uint64_t seed : {11U, 12U}) {
@@ -110,6 +119,14 @@ TEST(PerfectGames, TheOpenerWinsEveryGameAgainstLevel15AndAgainstABlocker) {
             }
         }
     }
+    // Forced blocks come rarely in a handful of games: seeded lines of play until a few were
+    // met, every one of them the opener's win too.
+    for (std::uint64_t seed = 100; seed < 400 && blocks < 3; ++seed) {
+        Random random(seed);
+        std::string moves;
+        EXPECT_EQ(Play(1, perfect, Blocker(random), moves), 1) << moves;
+    }
+    EXPECT_GE(blocks, 3) << "forced blocks on the strategy met and named as wins";
 }
 
 TEST(PerfectGames, APlayerWhoFollowsTheHintsFromTheEmptyBoardWins) {

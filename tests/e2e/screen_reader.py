@@ -147,14 +147,14 @@ def run(app):
     main_window.append(window_id)
 
     press("New Game")
-    hear(r"HUMAN's move", "first turn")
+    hear(r"New game, HUMAN's move", "first turn")
     if not pump(10, lambda: (pyatspi.ROLE_TEXT, "Board") in focused):
         fail("the board's summary did not take the focus")
     subprocess.run(["xdotool", "type", "--delay", "150", "01"], check=True)
     hear(r"HUMAN 01, COMPUTER's move", "typed move")
     reply = hear(r"COMPUTER \d\d, HUMAN's move", "computer's reply")
     subprocess.run(["xdotool", "type", "--delay", "150", "65"], check=True)
-    hear(r"Refused", "refused cell")
+    hear(r"Refused: 65 is not a square", "refused cell")
 
     summary = find(pyatspi.ROLE_TEXT, "Board").queryText().getText(0, -1)
     print("where am I: " + summary)
@@ -170,19 +170,43 @@ def run(app):
     # During the turn the board takes every key first: Tab is refused, and the focus stays on
     # the board. Alt+F is Forfeit Game's access key, taken before the board sees it.
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    hear(r"Refused", "Tab during the turn")
+    hear(r"Refused: not a digit", "Tab during the turn")
     pump(0.5)
     if focused[-1] != (pyatspi.ROLE_TEXT, "Board"):
         fail("Tab moved the focus during the game to %r" % (focused[-1],))
     before = len(lines)
     subprocess.run(["xdotool", "key", "alt+f"], check=True)
     hear(r"HUMAN forfeits game", "forfeit by Alt+F")
-    if "Refused" in lines[before:]:
+    if any(line.startswith("Refused") for line in lines[before:]):
         fail("Alt+F was refused before it forfeited: %r" % lines[before:])
     if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")
+    check_computer_opens()
     check_parameters_dialog()
+
+
+def check_computer_opens():
+    # One game finished: the computer opens the next at once. The new game is said first,
+    # then its moves in order.
+    start = len(lines)
+    press("New Game")
+    hear(r"New game, COMPUTER's move", "the computer opens")
+
+    def reply():
+        return [line for line in lines[start:]
+                if re.fullmatch(r"COMPUTER \d\d, HUMAN's move", line)]
+
+    if not pump(30, lambda: reply()):
+        fail("the computer's opening move was not said")
+    said = lines[start:]
+    if said.index(reply()[0]) < said.index("New game, COMPUTER's move"):
+        fail("the opening move was said before the new game: %r" % said)
+    print("heard: " + reply()[0])
+    press("Forfeit Game")
+    hear(r"HUMAN forfeits game", "second forfeit")
+    if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
+        fail("New Game did not get the focus at the end of the second game")
 
 
 def shown_clock(player):

@@ -7,12 +7,14 @@
 
 #include "solver/BookBuilder.h"
 #include "solver/PerfectMove.h"
+#include "solver/ProofSearch.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -55,6 +57,33 @@ bool CheckAndTime(const PerfectBook& book) {
     return check.ok && ms.back() <= 15.0;
 }
 
+// The proof search with the run-time budget (hints and analysis off the strategy), on the
+// empty board and on seeded random openings of one to eight marks, either side to move.
+void TimeRunTimeProof() {
+    std::mt19937_64 random(25);
+    std::vector<double> ms;
+    for (int trial = 0; trial < 40; ++trial) {
+        qubrixel::Board board;
+        Mask used = 0;
+        const int marks = trial % 9;
+        for (int k = 0; k < marks; ++k) {
+            int cell = 0;
+            do {
+                cell = 1 + static_cast<int>(random() % 64);
+            } while (used & CellBit(cell));
+            used |= CellBit(cell);
+            board.Place(cell, k % 2 == 0 ? 1 : 2);
+        }
+        const auto start = Clock::now();
+        ProveWin(board, marks % 2 == 0 ? 1 : 2, {RunTimeProofBudget, 5000});
+        ms.push_back(Seconds(start) * 1000.0);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::cout << "proof search at the run-time budget (" << RunTimeProofBudget << " nodes) over "
+              << ms.size() << " openings: median " << ms[ms.size() / 2] << " ms, worst "
+              << ms.back() << " ms (goal: about 200 ms)\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +96,7 @@ int main(int argc, char** argv) {
               << (shipped.book ? std::to_string(shipped.book->Entries().size()) + " entries"
                                : "refused: " + shipped.error)
               << "\n";
+    TimeRunTimeProof();
     if (shippedOnly) {
         return shipped.book && CheckAndTime(*shipped.book) ? 0 : 1;
     }

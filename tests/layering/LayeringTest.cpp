@@ -24,6 +24,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"platform", {}},
         {"computer", {"board", "platform"}},
         {"solver", {"board", "platform"}},
+        {"puzzle", {"board", "platform", "solver"}},
         {"settings", {"platform"}},
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
@@ -32,10 +33,10 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"qt", {"platform"}},
         {"forms",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "game", "view",
-          "qt"}},
+          "qt", "puzzle"}},
         {"app",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "game", "view",
-          "qt", "forms"}},
+          "qt", "puzzle", "forms"}},
     };
     return table;
 }

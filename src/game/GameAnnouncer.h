@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/Board.h"
 #include "game/GameListener.h"
 
 #include <functional>
@@ -47,6 +48,10 @@ private:
 // What a screen reader is told of a square: "Square 22, plane 1, row 1, column 1, PLAYER #1",
 // then "last move" or "winning line" while it blinks as one; "empty" for a free square.
 std::string SquareSpokenName(MainGame& game, int cell);
+// The same for any board, its players named and its last move and completed line given (0
+// for none): the puzzle board's squares are spoken as the main board's are.
+std::string SquareSpokenName(const Board& board, int cell, const std::string& player1,
+                             const std::string& player2, int lastMove, int wonLine);
 
 // The word said for a typed key or cell the board refused, after its beep.
 inline constexpr const char* RefusedWord = "Refused";

@@ -234,6 +234,10 @@ void MainGame::menuMoveRecordClick() {
     impl_->Run([&] { impl_->context.services.windows.ShowMoveRecord(); });
 }
 
+void MainGame::menuPuzzlesClick() {
+    impl_->Run([&] { impl_->context.services.windows.ShowPuzzles(); });
+}
+
 void MainGame::FirstShow() {
     impl_->lifetime.FirstShow();
 }

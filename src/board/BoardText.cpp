@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "board/BoardText.h"
 
+#include <cstdio>
+
 namespace qubrixel {
+
+std::string CellDigits(int cell) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", cell);
+    return digits;
+}
 
 std::optional<Board> ParseBoard(std::string_view text) {
     if (text.size() != CellCount) {

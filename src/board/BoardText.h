@@ -14,4 +14,7 @@ namespace qubrixel {
 std::optional<Board> ParseBoard(std::string_view text);
 std::string FormatBoard(const Board& board);
 
+// A cell as the move panels show it and as it is typed: two digits, "05", "22".
+std::string CellDigits(int cell);
+
 } // namespace qubrixel

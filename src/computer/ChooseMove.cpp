@@ -6,26 +6,31 @@
 
 namespace qubrixel {
 
-int ChooseComputerMoveOn(Board& board, int player, int level, Random& random, const TraceFn& trace,
-                         const std::atomic<bool>* cancel) {
+MoveDecision DecideComputerMoveOn(Board& board, int player, int level, Random& random,
+                                  const TraceFn& trace, const std::atomic<bool>* cancel) {
     Analysis analysis(board, cancel);
     MoveChoice choice(analysis, player, random, trace);
     for (const TacticStep& step : LevelTactics(level)) {
         if (analysis.Cancelled()) {
             break;
         }
-        int cell = 0;
-        if (choice.Run(step, &cell)) {
-            return cell;
+        MoveDecision decision;
+        if (choice.Run(step, &decision)) {
+            return decision;
         }
     }
     // Called off: any empty cell will do, the caller drops it.
     for (int cell = 1; cell <= CellCount; ++cell) {
         if (board.IsEmpty(cell)) {
-            return cell;
+            return {cell, TacticKind::RandomMove, 0};
         }
     }
-    return 1;
+    return {1, TacticKind::RandomMove, 0};
+}
+
+int ChooseComputerMoveOn(Board& board, int player, int level, Random& random, const TraceFn& trace,
+                         const std::atomic<bool>* cancel) {
+    return DecideComputerMoveOn(board, player, level, random, trace, cancel).cell;
 }
 
 int ChooseComputerMove(const Board& board, int player, int level, Random& random,

@@ -101,12 +101,13 @@ bool MoveChoice::Gate(int percentage) {
     return percentage > r * 100.0;
 }
 
-bool MoveChoice::Decide(bool found, const std::string& text, int* cell) {
+bool MoveChoice::Decide(bool found, TacticKind tactic, int argument, MoveDecision* decision) {
     if (!found) {
         return false;
     }
-    Trace(text);
-    *cell = PickPossibleMove();
+    *decision = {0, tactic, argument};
+    Trace(TacticTrace(*decision));
+    decision->cell = PickPossibleMove();
     return true;
 }
 
@@ -132,43 +133,38 @@ int MoveChoice::RandomMove() {
     do {
         cell = random_.NextInt(CellCount) + 1;
     } while (!board.IsEmpty(cell));
-    Trace("Random move : (" + std::to_string(cell) + ")");
+    Trace(TacticTrace({cell, TacticKind::RandomMove, 0}));
     return cell;
 }
 
-bool MoveChoice::Run(const TacticStep& step, int* cell) {
+bool MoveChoice::Run(const TacticStep& step, MoveDecision* decision) {
     if (step.kind == TacticKind::RandomMove) {
-        *cell = RandomMove();
+        *decision = {RandomMove(), TacticKind::RandomMove, 0};
         return true;
     }
     if (!Gate(step.percentage)) {
         return false;
     }
     const int opp = 3 - me_;
-    const std::string arg = std::to_string(step.argument);
+    const int arg = step.argument;
     switch (step.kind) {
     case TacticKind::WillWin:
-        return Decide(analysis_.FindCompletingCells(me_), "I will now win", cell);
+        return Decide(analysis_.FindCompletingCells(me_), step.kind, 0, decision);
     case TacticKind::WillBlock:
-        return Decide(analysis_.FindCompletingCells(opp), "I will block you", cell);
+        return Decide(analysis_.FindCompletingCells(opp), step.kind, 0, decision);
     case TacticKind::WinIn:
-        return Decide(analysis_.SearchForcedWin(step.argument, me_, true), "*** I win in " + arg,
-                      cell);
+        return Decide(analysis_.SearchForcedWin(arg, me_, true), step.kind, arg, decision);
     case TacticKind::BlockWinIn:
-        return Decide(analysis_.SearchForcedWin(step.argument, opp, true),
-                      "*** Block win in " + arg, cell);
+        return Decide(analysis_.SearchForcedWin(arg, opp, true), step.kind, arg, decision);
     case TacticKind::BlockInSlice:
-        return Decide(analysis_.FindSliceBlockCells(me_, true), "Block 3 in Slice(1-1-1)", cell) ||
-               Decide(analysis_.FindSliceBlockCells(me_, false), "Block 3 in Slice(1-1)", cell);
+        return Decide(analysis_.FindSliceBlockCells(me_, true), step.kind, 3, decision) ||
+               Decide(analysis_.FindSliceBlockCells(me_, false), step.kind, 2, decision);
     case TacticKind::Computer211:
-        return Decide(analysis_.FindTwoOneOneCells(me_, step.argument),
-                      "Computer 2_1_1 Threshold = " + arg, cell);
+        return Decide(analysis_.FindTwoOneOneCells(me_, arg), step.kind, arg, decision);
     case TacticKind::Block211:
-        return Decide(analysis_.FindTwoOneOneCells(opp, step.argument),
-                      "Block 2_1_1 Threshold = " + arg, cell);
+        return Decide(analysis_.FindTwoOneOneCells(opp, arg), step.kind, arg, decision);
     case TacticKind::GeneralMove:
-        return Decide(analysis_.FindGeneralCells(step.argument), "General move. Threshold = " + arg,
-                      cell);
+        return Decide(analysis_.FindGeneralCells(arg), step.kind, arg, decision);
     case TacticKind::RandomMove:
         break;
     }

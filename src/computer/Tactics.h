@@ -2,6 +2,7 @@
 #pragma once
 
 #include "computer/Analysis.h"
+#include "computer/MoveDecision.h"
 #include "computer/MoveTrace.h"
 #include "computer/SkillLevel.h"
 
@@ -9,18 +10,6 @@
 #include <string>
 
 namespace qubrixel {
-
-enum class TacticKind {
-    WillWin,
-    WillBlock,
-    WinIn,
-    BlockWinIn,
-    BlockInSlice,
-    Computer211,
-    Block211,
-    GeneralMove,
-    RandomMove,
-};
 
 struct TacticStep {
     TacticKind kind;
@@ -39,14 +28,15 @@ class MoveChoice {
 public:
     MoveChoice(Analysis& analysis, int player, Random& random, const TraceFn& trace);
 
-    // Whether the tactic decided; the cell is then in *cell.
-    bool Run(const TacticStep& step, int* cell);
+    // Whether the tactic decided; the cell and the deciding step are then in *decision.
+    bool Run(const TacticStep& step, MoveDecision* decision);
     int PickPossibleMove();
     int RandomMove();
 
 private:
     bool Gate(int percentage);
-    bool Decide(bool found, const std::string& text, int* cell);
+    // The tactic's trace from its data, then the pick.
+    bool Decide(bool found, TacticKind tactic, int argument, MoveDecision* decision);
     void Trace(const std::string& text) const;
 
     Analysis& analysis_;

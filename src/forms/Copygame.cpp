@@ -43,6 +43,10 @@ void TfrmCopyGame::FormShow() {
     editFileName1->setText(QString::fromStdString(names_.exeName));
     editFileName2->setText(QString::fromStdString(names_.helpShown));
     editPath->setText(QString::fromStdString(names_.sourceDir));
+    // The fields are disabled, so no reader stops at them: OK, which has the focus, says what
+    // it copies and from where.
+    BitBtnOK->setAccessibleDescription(QString::fromStdString(
+        "Copies " + names_.exeName + " and " + names_.helpShown + " from " + names_.sourceDir));
     BitBtnOK->setEnabled(true);
     BitBtnCancel->setEnabled(true);
     BitBtnOK->setFocus();

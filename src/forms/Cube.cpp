@@ -2,6 +2,7 @@
 #include "forms/Cube.h"
 
 #include "forms/BesideMain.h"
+#include "game/GameAnnouncer.h"
 #include "game/MainGame.h"
 #include "qt/Announcements.h"
 
@@ -304,24 +305,7 @@ void TfrmCube::KeyCell(int cell) {
 }
 
 std::string TfrmCube::CellSpokenName(int cell) const {
-    std::string holder;
-    switch (game_.CurrentBoard().CellOwner[static_cast<std::size_t>(cell)]) {
-    case OwnerEmpty:
-        holder = "empty";
-        break;
-    case OwnerPlayer1:
-        holder = game_.PlayerName(1);
-        break;
-    case OwnerPlayer2:
-        holder = game_.PlayerName(2);
-        break;
-    default:
-        holder = "in the pattern";
-        break;
-    }
-    return "Square " + std::to_string(cell) + ", plane " + std::to_string(PlaneOf(cell)) +
-           ", row " + std::to_string(RowOf(cell)) + ", column " + std::to_string(ColumnOf(cell)) +
-           ", " + holder;
+    return SquareSpokenName(game_, cell, false);
 }
 
 void TfrmCube::SpeakCell(int cell) {

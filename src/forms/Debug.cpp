@@ -34,9 +34,9 @@ SpinEdit* MakeSkillLevelEdit(QWidget* parent, int left) {
 
 } // namespace
 
-TfrmDebug::TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, MessageBoxes& boxes,
+TfrmDebug::TfrmDebug(DemoSkillLevels levels, TextPrinter& printer, MessageBoxes& boxes,
                      QWidget* parent)
-    : ShownForm(parent, Qt::Window), gameModes_(gameModes), printer_(printer), boxes_(boxes) {
+    : ShownForm(parent, Qt::Window), levels_(levels), printer_(printer), boxes_(boxes) {
     setObjectName("frmDebug");
     setWindowTitle("frmDebug");
     // The main window alone decides when the program ends.
@@ -66,6 +66,9 @@ TfrmDebug::TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, 
     spineditSkillLevel1->setObjectName("spineditSkillLevel1");
     spineditSkillLevel2 = MakeSkillLevelEdit(Panel1, 180);
     spineditSkillLevel2->setObjectName("spineditSkillLevel2");
+    // The one label stands above both: each edit says which player's level it holds.
+    spineditSkillLevel1->SetSpokenName("C_vs_C skill level, player 1");
+    spineditSkillLevel2->SetSpokenName("C_vs_C skill level, player 2");
 
     memoDebug = new QPlainTextEdit(this);
     memoDebug->setObjectName("memoDebug");
@@ -111,11 +114,10 @@ std::vector<std::string> TfrmDebug::TraceLines() const {
 }
 
 void TfrmDebug::FormShow() {
-    const TGameMode& demo = gameModes_[ComputerVsComputer];
     spineditSkillLevel1->SetMaxValue(MaxSkillLevel);
     spineditSkillLevel2->SetMaxValue(MaxSkillLevel);
-    spineditSkillLevel1->SetValue(demo.SkillLevel[1]);
-    spineditSkillLevel2->SetValue(demo.SkillLevel[2]);
+    spineditSkillLevel1->SetValue(levels_.Level(1));
+    spineditSkillLevel2->SetValue(levels_.Level(2));
     // Setting an unchanged text fires no change, yet the shown values must be the stored ones.
     spineditSkillLevel1Change();
     spineditSkillLevel2Change();
@@ -125,7 +127,7 @@ void TfrmDebug::StoreSkillLevel(int player, const SpinEdit& edit) {
     // Any typed integer is kept, saturated to what a skill level can hold.
     const int value = std::clamp<int>(edit.Value(), std::numeric_limits<std::int16_t>::min(),
                                       std::numeric_limits<std::int16_t>::max());
-    gameModes_[ComputerVsComputer].SkillLevel[player] = static_cast<std::int16_t>(value);
+    levels_.SetLevel(player, static_cast<std::int16_t>(value));
 }
 
 void TfrmDebug::spineditSkillLevel1Change() {

@@ -24,11 +24,11 @@ class TextPrinter;
 // The debug trace window, shown beside the main window in debug mode. It collects the
 // computer player's reasoning line by line, prints it, and sets the two skill levels of
 // the Computer vs Computer mode directly. Closing it only hides it; the trace goes on.
-// The game modes, printer and boxes must outlive the window.
+// The modes behind the levels, the printer and the boxes must outlive the window.
 class TfrmDebug : public ShownForm<QWidget> {
     Q_OBJECT
 public:
-    TfrmDebug(std::array<TGameMode, 3>& gameModes, TextPrinter& printer, MessageBoxes& boxes,
+    TfrmDebug(DemoSkillLevels levels, TextPrinter& printer, MessageBoxes& boxes,
               QWidget* parent = nullptr);
 
     // One new last line of memoDebug.
@@ -53,7 +53,7 @@ public:
 private:
     void StoreSkillLevel(int player, const SpinEdit& edit);
 
-    std::array<TGameMode, 3>& gameModes_;
+    DemoSkillLevels levels_;
     TextPrinter& printer_;
     MessageBoxes& boxes_;
 };

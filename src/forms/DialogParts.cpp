@@ -59,6 +59,28 @@ OkCancelButtons MakeOkCancelButtons(QDialog* dialog, const QRect& ok, const QRec
     return buttons;
 }
 
+std::string ColorSpokenName(Color color) {
+    struct Named {
+        Color color;
+        const char* name;
+    };
+    static constexpr Named named[] = {
+        {0x000000, "black"},      {0x0000FF, "red"},       {0x00FF00, "green"},
+        {0xFF0000, "blue"},       {0x00FFFF, "yellow"},    {0xFF00FF, "magenta"},
+        {0xFFFF00, "cyan"},       {0xFFFFFF, "white"},     {0x000080, "dark red"},
+        {0x008000, "dark green"}, {0x800000, "dark blue"}, {0x008080, "olive"},
+        {0x800080, "purple"},     {0x808000, "teal"},      {0x808080, "grey"},
+        {0xC0C0C0, "light grey"},
+    };
+    for (const Named& n : named) {
+        if (n.color == color) {
+            return n.name;
+        }
+    }
+    return "red " + std::to_string(color & 0xFF) + ", green " +
+           std::to_string((color >> 8) & 0xFF) + ", blue " + std::to_string((color >> 16) & 0xFF);
+}
+
 void PlaceDialog(QWidget* dialog, int clientWidth, int clientHeight) {
     dialog->setFont(DesignFont(13));
     dialog->setFixedSize(clientWidth, clientHeight);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Controls.h"
+
 #include <functional>
+#include <string>
 
 class QDialog;
 class QLabel;
@@ -30,6 +33,9 @@ struct OkCancelButtons {
 OkCancelButtons MakeOkCancelButtons(QDialog* dialog, const QRect& ok, const QRect& cancel,
                                     std::function<void()> onOK,
                                     std::function<void()> onCancel = nullptr);
+// A colour as a screen reader says it: the name of one of the sixteen standard colours
+// ("red", "light grey"), otherwise its three parts ("red 18, green 52, blue 86").
+std::string ColorSpokenName(Color color);
 // Client area of the given size, centred on the primary screen.
 void PlaceDialog(QWidget* dialog, int clientWidth, int clientHeight);
 

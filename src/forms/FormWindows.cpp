@@ -164,7 +164,7 @@ void FormWindows::ShowParameters() {
 }
 
 void FormWindows::OpenDebugWindow() {
-    debugWindow_ = std::make_unique<TfrmDebug>(game_->GameModes(), printer_, boxes_);
+    debugWindow_ = std::make_unique<TfrmDebug>(game_->DemoLevels(), printer_, boxes_);
     debugWindow_->show();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Main.h"
 
+#include "board/BoardText.h"
 #include "forms/MainLayout.h"
 #include "forms/ScreenReader.h"
 #include "game/MainGame.h"
@@ -15,8 +16,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-
-#include <cstdio>
 
 namespace qubrixel {
 
@@ -138,9 +137,7 @@ void TForm1::BuildSquares() {
     for (int cell = 1; cell <= CellCount; ++cell) {
         auto* square = new Panel(panelSquares_);
         square->Tag = cell;
-        char caption[4];
-        std::snprintf(caption, sizeof caption, "%02d", cell);
-        square->SetCaption(caption);
+        square->SetCaption(CellDigits(cell));
         square->setObjectName(QStringLiteral("Square%1").arg(cell));
         connect(square, &Panel::clicked, this, [this, cell] { game_->SquareClick(cell); });
         connect(square, &Panel::mouseMoved, this, [this, cell] { game_->SquareMouseMove(cell); });

@@ -148,7 +148,7 @@ void TfrmMoveRecord::btnOpenGameClick() {
         services_.boxes.Error(opened.message);
         return;
     }
-    game_.Record().ShowOpened(*opened.game);
+    game_.ShowOpenedGame(*opened.game);
     ShowStep(opened.game->moves.size());
 }
 

@@ -187,6 +187,15 @@ void TfrmParameters::NameForScreenReader() {
         fonts[i]->setAccessibleName(owner + QStringLiteral(" Font Color"));
         backgrounds[i]->setAccessibleName(owner + QStringLiteral(" Background"));
         samples[i]->SetSpokenName(owner + QStringLiteral(" colors sample"));
+        // The sample shows the colours to the eye; each button says its own.
+        auto describe = [font = fonts[i], back = backgrounds[i], sample = samples[i]] {
+            font->setAccessibleDescription(
+                QString::fromStdString(ColorSpokenName(sample->FontColor())));
+            back->setAccessibleDescription(
+                QString::fromStdString(ColorSpokenName(sample->ColorValue())));
+        };
+        connect(samples[i], &Panel::changed, this, describe);
+        describe();
     }
     btnResetColors->setAccessibleName(QStringLiteral("Reset colors"));
     spineditScrSavDelay->SetSpokenName(

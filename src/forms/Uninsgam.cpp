@@ -60,6 +60,11 @@ void TfrmUnInstallGame::FormShow() {
     SetName(lblFilenameHlp, list.hlpName);
     SetName(lblFilenameIni, list.iniName);
     SetName(lblFilenameGid, list.gidName);
+    // A reader passes over one-word labels as the dialog opens: OK, which has the focus, says
+    // the files and their directory.
+    BitBtnOK->setAccessibleDescription(QString::fromStdString(
+        "Files to delete by hand: " + list.exeName + ", " + list.iniName + ", " + list.hlpName +
+        ", " + list.gidName + ", in the directory " + list.directory));
     // A whole path of the index would run under the note beside it: the note goes below.
     const int noteTop = lblFilenameGid->geometry().right() < Label3->x()
                             ? lblFilenameGid->y()

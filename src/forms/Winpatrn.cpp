@@ -2,6 +2,7 @@
 #include "forms/Winpatrn.h"
 
 #include "game/WinningPatterns.h"
+#include "qt/Announcements.h"
 #include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
 
@@ -15,7 +16,7 @@ namespace qubrixel {
 TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent)
     : ShownForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      rules_(rules) {
+      rules_(rules), cellLines_(new Announcements(this)) {
     setObjectName(QStringLiteral("frmWinningPatterns"));
     setWindowTitle(QStringLiteral("Winning Patterns"));
     setFont(DesignFont(13));
@@ -57,12 +58,24 @@ TfrmWinningPatterns::TfrmWinningPatterns(WinningPatterns& rules, QWidget* parent
 
     connect(scrollbarWinningPatterns, &QtScrollBar::changed, this, [this] {
         rules_.scrollbarWinningPatternsChange(*scrollbarWinningPatterns, *lblWinPatternNumber);
+        DescribePattern();
     });
     connect(bitbtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfrmWinningPatterns::FormShow() {
-    { rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber); }
+    rules_.FormShow(*scrollbarWinningPatterns, *lblWinPatternNumber);
+    DescribePattern();
+}
+
+// The number alone tells a reader nothing of the line: the number is described by its cells,
+// and as the bar steps, after its value, the cells are said. (A new description of the
+// focused bar would be said too, but cutting its value short.)
+void TfrmWinningPatterns::DescribePattern() {
+    const QString cells =
+        QString::fromStdString(PatternSpokenCells(scrollbarWinningPatterns->value()));
+    lblWinPatternNumber->setAccessibleDescription(cells);
+    cellLines_->Say(cells);
 }
 
 } // namespace qubrixel

@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace qubrixel {
 
+class Announcements;
 class QtLabel;
 class QtScrollBar;
 class WinningPatterns;
@@ -29,9 +30,14 @@ public:
     QPushButton* bitbtnOK;
 
     void FormShow() override;
+    // What a screen reader was told last of the pattern (tests).
+    const Announcements& CellLines() const { return *cellLines_; }
 
 private:
+    void DescribePattern();
+
     WinningPatterns& rules_;
+    Announcements* cellLines_;
 };
 
 } // namespace qubrixel

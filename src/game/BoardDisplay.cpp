@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/BoardDisplay.h"
 
+#include "board/BoardText.h"
 #include "game/GameContext.h"
 #include "sound/SoundEvents.h"
 
@@ -46,6 +47,36 @@ void BoardDisplay::SetSquare(int cell, int value) {
     }
     SetRaised(cell, owner == OwnerEmpty);
     g_.listeners.SquaresChanged();
+}
+
+void BoardDisplay::PlaceMark(int cell, int player) {
+    SetSquare(cell, player);
+    g_.board.AddToLineSums(cell);
+}
+
+void BoardDisplay::TakeBackMark(int cell) {
+    g_.board.SubtractFromLineSums(cell);
+    SetSquare(cell, OwnerEmpty);
+}
+
+void BoardDisplay::ClearMarks() {
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        SetSquare(cell, OwnerEmpty);
+    }
+    g_.board.ClearLineSums();
+}
+
+void BoardDisplay::ShowMoves(int moveCount, int lastCell, int mover) {
+    g_.state.MoveCount = moveCount;
+    g_.controls.panelNumberOfMoves->SetCaption(std::to_string(moveCount));
+    g_.state.LastMoveCell = lastCell;
+    if (lastCell == 0) {
+        g_.MovePanel(1).SetCaption("  ");
+        g_.MovePanel(2).SetCaption("  ");
+        return;
+    }
+    g_.MovePanel(mover).SetCaption(CellDigits(lastCell));
+    g_.MovePanel(3 - mover).SetCaption("");
 }
 
 void BoardDisplay::RaiseEmptySquares() {
@@ -102,15 +133,9 @@ void BoardDisplay::ResetBoard() {
     g_.state.LastMoveCell = 0;
     g_.state.WonLine = 0;
     g_.state.FlashInformation = false;
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        SetSquare(cell, 0);
-    }
-    g_.board.ClearLineSums();
+    ClearMarks();
     g_.controls.panelInformation->SetCaption("");
-    g_.state.MoveCount = 0;
-    g_.controls.panelNumberOfMoves->SetCaption("0");
-    g_.controls.panelMovePlayer1->SetCaption("  ");
-    g_.controls.panelMovePlayer2->SetCaption("  ");
+    ShowMoves(0, 0, 0);
 }
 
 void BoardDisplay::ShowInformation(const std::string& text) {

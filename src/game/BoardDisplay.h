@@ -12,8 +12,20 @@ class BoardDisplay {
 public:
     explicit BoardDisplay(GameContext& context) : g_(context) {}
 
-    // Value is a player number or an owner code; 2 stands for player 2's code.
+    // Value is a player number or an owner code; 2 stands for player 2's code. The square
+    // and CellOwner alone: the patterns viewer draws without line sums.
     void SetSquare(int cell, int value);
+    // A player's mark on the board: the square, then the line sums. Moves and the replay
+    // place every mark through it.
+    void PlaceMark(int cell, int player);
+    // The one undoing of PlaceMark: the sums, then the empty square.
+    void TakeBackMark(int cell);
+    // Every square empty, every sum 0 (also after the patterns viewer's codes).
+    void ClearMarks();
+    // The panels that follow the moves: MoveCount and #MOVES, LastMoveCell, and the move
+    // panels (the last cell as two digits for its mover, the other's empty; both blank
+    // when lastCell is 0, as before a first move).
+    void ShowMoves(int moveCount, int lastCell, int mover);
     void RaiseEmptySquares();
     void LowerSquare(int cell);
     void ToggleSquare(int cell);

@@ -2,11 +2,11 @@
 #include "game/GameAnnouncer.h"
 
 #include "board/Board.h"
+#include "board/BoardText.h"
 #include "game/GameMode.h"
 #include "game/MainControls.h"
 #include "game/MainGame.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace qubrixel {
@@ -31,9 +31,7 @@ GameAnnouncer::GameAnnouncer(MainGame& game, const MainControls& controls, Say s
 
 std::string GameAnnouncer::Move(int player, int cell) const {
     // The cell as the move panel shows it.
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", cell);
-    return game_.PlayerName(player) + " " + digits;
+    return game_.PlayerName(player) + " " + CellDigits(cell);
 }
 
 void GameAnnouncer::SayAfterMove(const std::string& next) {
@@ -76,10 +74,11 @@ void GameAnnouncer::HintGiven(const std::string& text) {
     SayAfterMove(text);
 }
 
-std::string SquareSpokenName(MainGame& game, int cell) {
+std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking) {
     const GameState& state = game.State();
     return SquareSpokenName(game.CurrentBoard(), cell, game.PlayerName(1), game.PlayerName(2),
-                            state.LastMoveCell, state.WonLine);
+                            withBlinking ? state.LastMoveCell : 0,
+                            withBlinking ? state.WonLine : 0);
 }
 
 std::string SquareSpokenName(const Board& board, int cell, const std::string& player1,

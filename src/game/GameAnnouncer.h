@@ -46,8 +46,9 @@ private:
 };
 
 // What a screen reader is told of a square: "Square 22, plane 1, row 1, column 1, PLAYER #1",
-// then "last move" or "winning line" while it blinks as one; "empty" for a free square.
-std::string SquareSpokenName(MainGame& game, int cell);
+// then, withBlinking, "last move" or "winning line" while it blinks as one; "empty" for a free
+// square.
+std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking = true);
 // The same for any board, its players named and its last move and completed line given (0
 // for none): the puzzle board's squares are spoken as the main board's are.
 std::string SquareSpokenName(const Board& board, int cell, const std::string& player1,

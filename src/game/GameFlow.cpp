@@ -10,7 +10,6 @@
 #include "settings/ModeParameters.h"
 #include "sound/SoundEvents.h"
 
-#include <cstdio>
 #include <string>
 
 namespace qubrixel {
@@ -172,17 +171,9 @@ void GameFlow::MakeMove(int cell, int player) {
     const int left = g_.players.TimeLeftNow(player);
     g_.players.SetTimeLeft(player, left);
 
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%02d", cell);
-    g_.MovePanel(player).SetCaption(digits);
-    g_.MovePanel(3 - player).SetCaption("");
-
-    ++g_.state.MoveCount;
-    g_.controls.panelNumberOfMoves->SetCaption(std::to_string(g_.state.MoveCount));
+    display_.ShowMoves(g_.state.MoveCount + 1, cell, player);
     g_.controls.btnStartStop->SetEnabled(true);
-    display_.SetSquare(cell, player);
-    g_.board.AddToLineSums(cell);
-    g_.state.LastMoveCell = cell;
+    display_.PlaceMark(cell, player);
     display_.LowerOccupiedSquares();
     g_.listeners.MoveMade(player, cell);
 }

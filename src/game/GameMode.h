@@ -34,4 +34,21 @@ public:
     PanelControl* panelDraws = nullptr;
 };
 
+// The two skill levels of the Computer vs Computer mode, which the Debug window shows and sets
+// whatever mode is selected. Made from the three modes, which must outlive it.
+class DemoSkillLevels {
+public:
+    // Implicit: the modes are all it needs.
+    DemoSkillLevels(std::array<TGameMode, 3>& modes) : modes_(modes) {} // NOLINT
+    std::int16_t Level(int player) const {
+        return modes_[ComputerVsComputer].SkillLevel[static_cast<std::size_t>(player)];
+    }
+    void SetLevel(int player, std::int16_t level) {
+        modes_[ComputerVsComputer].SkillLevel[static_cast<std::size_t>(player)] = level;
+    }
+
+private:
+    std::array<TGameMode, 3>& modes_;
+};
+
 } // namespace qubrixel

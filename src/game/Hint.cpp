@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Hint.h"
 
+#include "board/BoardText.h"
 #include "computer/ChooseMove.h"
 #include "game/GameContext.h"
 #include "game/HumanTurn.h"
@@ -8,73 +9,55 @@
 #include "platform/MessagePump.h"
 #include "sound/SoundEvents.h"
 
-#include <cmath>
-#include <cstdio>
-
 namespace qubrixel {
 
 namespace {
 
 constexpr int HintLevel = 15;
 
-// The number after a tactic's text, as the trace writes it.
-std::string After(const std::string& text, const std::string& head) {
-    return text.substr(head.size());
-}
-
 } // namespace
 
-std::string HintReason(const std::string& tacticText) {
-    const auto starts = [&tacticText](const char* head) { return tacticText.starts_with(head); };
-    if (starts("I will now win")) {
+std::string HintReason(const MoveDecision& decision) {
+    const std::string moves = std::to_string(decision.argument) + " moves";
+    switch (decision.tactic) {
+    case TacticKind::WillWin:
         return "wins now";
-    }
-    if (starts("I will block you")) {
+    case TacticKind::WillBlock:
         return "blocks a line of three";
-    }
-    if (starts("*** I win in ")) {
-        return "a forced win in " + After(tacticText, "*** I win in ") + " moves";
-    }
-    if (starts("*** Block win in ")) {
-        return "blocks a forced win in " + After(tacticText, "*** Block win in ") + " moves";
-    }
-    if (starts("Block 3 in Slice")) {
+    case TacticKind::WinIn:
+        return "a forced win in " + moves;
+    case TacticKind::BlockWinIn:
+        return "blocks a forced win in " + moves;
+    case TacticKind::BlockInSlice:
         return "blocks three in a slice";
-    }
-    if (starts("Computer 2_1_1") || starts("Block 2_1_1") || starts("General move")) {
+    case TacticKind::Computer211:
+    case TacticKind::Block211:
+    case TacticKind::GeneralMove:
         return "a strong cell";
+    case TacticKind::RandomMove:
+        break;
     }
     return "no better than a random cell";
 }
 
 HintChoice ChooseHint(Board& board, int player, Random& random, const std::atomic<bool>* cancel) {
-    // The deciding tactic speaks first; the candidates line follows.
-    std::string tactic;
-    const auto trace = [&tactic](const std::string& text) {
-        if (tactic.empty()) {
-            tactic = text;
-        }
-    };
-    const int cell = ChooseComputerMoveOn(board, player, HintLevel, random, trace, cancel);
-    return {cell, HintReason(tactic)};
+    const MoveDecision decision =
+        DecideComputerMoveOn(board, player, HintLevel, random, TraceFn{}, cancel);
+    return {decision.cell, HintReason(decision)};
 }
 
 std::string HintText(const std::string& name, const HintChoice& choice) {
-    char cell[8];
-    std::snprintf(cell, sizeof cell, "%02d", choice.cell);
-    return "Hint for " + name + ": " + cell + ", " + choice.reason;
+    return "Hint for " + name + ": " + CellDigits(choice.cell) + ", " + choice.reason;
 }
 
 Hints::Hints(GameContext& context)
-    : g_(context),
-      random_(static_cast<std::uint64_t>(std::llround(context.services.time.Now() * 86400000.0)) ^
-              0x5bd1e995U) {}
+    : g_(context), random_(ClockSeed(context.services.time.Now()) ^ 0x5bd1e995U) {}
 
 Hints::~Hints() {
     Drop();
 }
 
-bool Hints::Available() {
+bool Hints::Available() const {
     return HumansTurn(g_);
 }
 

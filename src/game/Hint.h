@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "computer/MoveDecision.h"
 #include "game/GameListener.h"
 #include "platform/Random.h"
 
@@ -28,8 +29,8 @@ struct HintChoice {
 HintChoice ChooseHint(Board& board, int player, Random& random,
                       const std::atomic<bool>* cancel = nullptr);
 
-// A tactic's trace text ("I will block you", "*** I win in 3") in a player's words.
-std::string HintReason(const std::string& tacticText);
+// The deciding step of a move in a player's words: "blocks a line of three".
+std::string HintReason(const MoveDecision& decision);
 
 // "Hint for PLAYER #1: 22, blocks a line of three".
 std::string HintText(const std::string& name, const HintChoice& choice);
@@ -43,7 +44,7 @@ public:
     Hints(const Hints&) = delete;
     Hints& operator=(const Hints&) = delete;
 
-    bool Available();
+    bool Available() const;
     // Beeps where no hint can be given; a hint already on its way is not asked twice.
     void Request();
     // The cell of the hint shown, 0 when there is none.

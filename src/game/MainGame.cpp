@@ -102,9 +102,7 @@ void MainGame::Create() {
     g.state.OfferInstall = false;
     g.state.LastActivityTime = g.services.time.Now();
     g.state.ScreenSaverShowing = false;
-    // Milliseconds since midnight.
-    g.services.random.Seed(
-        static_cast<std::uint64_t>(std::llround(g.services.time.Now() * 86400000.0)));
+    g.services.random.Seed(ClockSeed(g.services.time.Now()));
     g.state.FirstShowDone = false;
     impl_->lifetime.SetTimer(g.services.time.Pump().CreateTimer(500, [this] { TimerTick(); }));
 }
@@ -258,15 +256,19 @@ void MainGame::SetMoveChooser(MoveChooser chooser) {
     impl_->computer.SetChooser(std::move(chooser));
 }
 
-MoveRecord& MainGame::Record() {
+const MoveRecord& MainGame::Record() const {
     return impl_->record;
+}
+
+void MainGame::ShowOpenedGame(const SavedGame& game) {
+    impl_->record.ShowOpened(game);
 }
 
 Color MainGame::PlayerColor(int player) const {
     return impl_->context.ColorFont(player);
 }
 
-bool MainGame::CanTakeBack() {
+bool MainGame::CanTakeBack() const {
     return impl_->takeBack.Available();
 }
 
@@ -274,7 +276,7 @@ void MainGame::TakeBackMoves() {
     impl_->Run([&] { impl_->takeBack.Run(); });
 }
 
-bool MainGame::CanGiveHint() {
+bool MainGame::CanGiveHint() const {
     return impl_->hints.Available();
 }
 
@@ -298,18 +300,13 @@ bool MainGame::ShowRecordedPosition(std::size_t moves) {
     GameContext& g = impl_->context;
     const SavedGame& game = impl_->record.Game();
     moves = std::min(moves, game.moves.size());
-    Board position;
-    for (std::size_t i = 0; i < moves; ++i) {
-        position.Place(game.moves[i], game.PlayerOf(i));
-    }
-    // Painted as the patterns viewer paints; the sums follow, so the board stays whole.
     g.state.LastMoveCell = 0;
     g.state.WonLine = 0;
     impl_->display.DisableBoardInput();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        impl_->display.SetSquare(cell, position.CellOwner[static_cast<std::size_t>(cell)]);
+    impl_->display.ClearMarks();
+    for (std::size_t i = 0; i < moves; ++i) {
+        impl_->display.PlaceMark(game.moves[i], game.PlayerOf(i));
     }
-    g.board.LineSum = position.LineSum;
     return true;
 }
 
@@ -320,17 +317,23 @@ WinningPatterns& MainGame::WinningPatternsRules() {
     return impl_->patterns;
 }
 
-GameState& MainGame::State() {
+const GameState& MainGame::State() const {
     return impl_->context.state;
 }
-Board& MainGame::CurrentBoard() {
+const Board& MainGame::CurrentBoard() const {
     return impl_->context.board;
 }
-std::array<TGameMode, 3>& MainGame::GameModes() {
+const std::array<TGameMode, 3>& MainGame::GameModes() const {
     return impl_->context.modes;
 }
-TPlayers& MainGame::Players() {
+const TPlayers& MainGame::Players() const {
     return impl_->context.players;
+}
+DemoSkillLevels MainGame::DemoLevels() {
+    return {impl_->context.modes};
+}
+GameContext& MainGame::ContextForTests() {
+    return impl_->context;
 }
 Timer& MainGame::Timer1() {
     return impl_->lifetime.Timer1();

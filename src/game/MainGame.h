@@ -19,6 +19,8 @@ namespace qubrixel {
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
+struct GameContext;
+struct SavedGame;
 class GameListener;
 class MoveRecord;
 class ScreenSaver;
@@ -91,12 +93,14 @@ public:
 
     // The move record window's game and commands. Take back and hint beep where they are
     // not available (no human's turn, nothing to take back).
-    MoveRecord& Record();
+    const MoveRecord& Record() const;
+    // A game read from a file takes the place of the one the record shows.
+    void ShowOpenedGame(const SavedGame& game);
     // The colour of the player's squares in the selected mode.
     Color PlayerColor(int player) const;
-    bool CanTakeBack();
+    bool CanTakeBack() const;
     void TakeBackMoves();
-    bool CanGiveHint();
+    bool CanGiveHint() const;
     void GiveHint();
     // The cell of the hint shown, 0 when there is none.
     int HintCell() const;
@@ -110,10 +114,16 @@ public:
     ScreenSaver& ScreenSaverRules();
     WinningPatterns& WinningPatternsRules();
 
-    GameState& State();
-    Board& CurrentBoard();
-    std::array<TGameMode, 3>& GameModes();
-    TPlayers& Players();
+    // What the windows read of the game; they change it only through the operations above.
+    const GameState& State() const;
+    const Board& CurrentBoard() const;
+    const std::array<TGameMode, 3>& GameModes() const;
+    const TPlayers& Players() const;
+    // The Debug window's two demonstration levels, which it sets directly.
+    DemoSkillLevels DemoLevels();
+
+    // For tests alone: the state the rules share, to set up a case, and the 500 ms timer.
+    GameContext& ContextForTests();
     Timer& Timer1();
 
 private:

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "game/MoveRecord.h"
 
-#include <cstdio>
+#include "board/BoardText.h"
 
 namespace qubrixel {
 
 std::string MoveRecord::MoveLine(std::size_t index) const {
-    char cell[8];
-    std::snprintf(cell, sizeof cell, "%02d", game_.moves.at(index));
     return std::to_string(index + 1) + "  " +
-           game_.names[static_cast<std::size_t>(game_.PlayerOf(index))] + "  " + cell;
+           game_.names[static_cast<std::size_t>(game_.PlayerOf(index))] + "  " +
+           CellDigits(game_.moves.at(index));
 }
 
 void MoveRecord::ShowOpened(const SavedGame& game) {

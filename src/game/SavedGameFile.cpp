@@ -19,7 +19,7 @@ std::string SaveGameFile(WritableFileSystem& files, const std::string& path,
     }
     const std::string text = FormatSavedGame(game);
     std::string error;
-    const auto replacement = files.CreateReplacement(path, 0, error);
+    const auto replacement = files.CreateReplacement(path, std::nullopt, error);
     if (replacement == nullptr || !replacement->Write(text.data(), text.size(), error) ||
         !replacement->Commit(error)) {
         return failed + error + ".";

@@ -16,7 +16,7 @@ public:
     TakeBack(GameContext& context, BoardDisplay& display, GameFlow& flow, const MoveRecord& record)
         : g_(context), display_(display), flow_(flow), record_(record) {}
 
-    bool Available();
+    bool Available() const;
     // Beeps where nothing can be taken back.
     void Run();
 

@@ -8,6 +8,10 @@
 
 namespace qubrixel {
 
+std::uint64_t ClockSeed(double stamp) {
+    return static_cast<std::uint64_t>(std::llround(stamp * 86400000.0));
+}
+
 std::int16_t SecondsBetween(double stamp, double now) {
     if (now < stamp) {
         now += 1.0;

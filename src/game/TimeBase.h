@@ -31,6 +31,9 @@ private:
     MessagePump& pump_;
 };
 
+// The random generators' seed from a time stamp: the milliseconds since midnight.
+std::uint64_t ClockSeed(double stamp);
+
 // The rounding rule of SecondsSince on two stamps.
 std::int16_t SecondsBetween(double stamp, double now);
 

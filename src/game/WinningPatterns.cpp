@@ -22,6 +22,22 @@ const std::array<std::int8_t, PatternCount + 1> PatternLines = {0,
     7, 18, 36, 43};                                                 // space diagonals
 // clang-format on
 
+std::string PatternSpokenCells(int n) {
+    if (n < 1 || n > PatternCount) {
+        return {};
+    }
+    std::string text = "Squares";
+    const char* separator = " ";
+    for (const auto cell :
+         LineCells[static_cast<std::size_t>(PatternLines[static_cast<std::size_t>(n)])]) {
+        text += separator;
+        text += static_cast<char>('0' + cell / 10);
+        text += static_cast<char>('0' + cell % 10);
+        separator = ", ";
+    }
+    return text;
+}
+
 void WinningPatterns::FormShow(ScrollBarControl& scrollbarWinningPatterns,
                                LabelControl& lblWinPatternNumber) {
     display_.ResetBoard();

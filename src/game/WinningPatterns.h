@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace qubrixel {
 
@@ -17,6 +18,10 @@ constexpr int PatternCount = 76;
 // (rows, columns, plane diagonals, pillars, then the four kinds of slanted lines through
 // the planes and the space diagonals), ascending within a group. Index 0 is unused.
 extern const std::array<std::int8_t, PatternCount + 1> PatternLines;
+
+// What a screen reader is told of pattern n beside its number: "Squares 01, 02, 03, 04", the
+// four cells as their squares show them; empty outside 1..76.
+std::string PatternSpokenCells(int n);
 
 // The rules of the winning patterns viewer: it keeps no state of its own, the pattern shown
 // is the scroll bar's position, and it draws on the main window's board.

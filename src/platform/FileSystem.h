@@ -61,10 +61,14 @@ public:
     virtual bool MakeDirectory(const std::string& path, std::string& error) = 0;
     virtual std::unique_ptr<FileReader> OpenForReading(const std::string& path,
                                                        std::string& error) = 0;
-    // A replacement for path whose file gets the given execute permissions. Its temporary
-    // file names the process that writes it; those of writers that died are removed first.
+    // A replacement for path, or for the file its symbolic links lead to (the links stay).
+    // With no executePermissions the file keeps its permissions, as a saved file should; with
+    // them (a copy's) its read and write bits stay and it gets those execute bits. A new file
+    // gets the usual permissions. Its temporary file names the process that writes it; those
+    // that writers which died left in that directory are removed first.
     virtual std::unique_ptr<FileReplacement>
-    CreateReplacement(const std::string& path, unsigned executePermissions, std::string& error) = 0;
+    CreateReplacement(const std::string& path, std::optional<unsigned> executePermissions,
+                      std::string& error) = 0;
 };
 
 } // namespace qubrixel

@@ -3,7 +3,9 @@
 
 #include "qt/ReadOnlyTextAccessible.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <mutex>
@@ -11,6 +13,9 @@
 
 namespace qubrixel {
 namespace {
+
+// Often enough that a question right after a clock's second is answered with it.
+constexpr int WatchMilliseconds = 200;
 
 class SummaryAccessible : public ReadOnlyTextAccessible {
 public:
@@ -65,6 +70,32 @@ GameSummary::GameSummary(QWidget* parent, const QString& name, Text text)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+}
+
+void GameSummary::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    told_ = Summary();
+    watch_.start(WatchMilliseconds, this);
+}
+
+void GameSummary::focusOutEvent(QFocusEvent* event) {
+    watch_.stop();
+    QWidget::focusOutEvent(event);
+}
+
+void GameSummary::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != watch_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    const QString now = Summary();
+    if (now != told_) {
+        told_ = now;
+        // Nothing is selected, before or after: a reader forgets the text it read and says
+        // nothing. A change of the text itself would be spoken as typed text.
+        QAccessibleTextSelectionEvent changed(this, -1, -1);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 // Keys go on to the window as if nothing had the focus: typing a cell is the window's rule.

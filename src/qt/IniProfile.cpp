@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "qt/IniProfile.h"
 
-#include "qt/OwnedTemporaries.h"
+#include "qt/ReplacementFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <filesystem>
@@ -150,40 +151,52 @@ std::optional<std::size_t> FindKey(const std::vector<Line>& lines, const Section
     return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+// The start of a file: all of it when it holds at most limit bytes (whole), else its first
+// limit bytes. Nothing for a file that cannot be read or is no ordinary file.
+struct FileStart {
+    std::string bytes;
+    bool whole = true;
+};
+
+std::optional<FileStart> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
     // Non-blocking, so a FIFO in the file's place cannot hang the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return std::nullopt;
     }
     struct stat info {};
-    std::optional<std::string> content;
+    std::optional<FileStart> start;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        content.emplace();
-        // The size is a hint: the file may still grow or shrink while it is read.
-        content->resize(static_cast<std::size_t>(info.st_size) + 1);
+        start.emplace();
+        std::string& bytes = start->bytes;
+        // The size is a hint: the file may still grow or shrink while it is read. One byte
+        // more than the limit tells a file over it.
+        bytes.resize(std::min(static_cast<std::size_t>(info.st_size), limit) + 1);
         std::size_t done = 0;
-        for (;;) {
-            if (done == content->size()) {
-                content->resize(content->size() * 2);
+        while (done <= limit) {
+            if (done == bytes.size()) {
+                bytes.resize(std::min(bytes.size() * 2, limit + 1));
             }
-            const ssize_t n = ::read(fd, content->data() + done, content->size() - done);
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) {
                 continue;
             }
             if (n < 0) {
-                content.reset();
+                start.reset();
                 break;
             }
             if (n == 0) {
-                content->resize(done);
                 break;
             }
             done += static_cast<std::size_t>(n);
         }
+        if (start) {
+            start->whole = done <= limit;
+            bytes.resize(std::min(done, limit));
+        }
     }
     ::close(fd);
-    return content;
+    return start;
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -284,11 +297,17 @@ std::vector<std::optional<std::string>>
 IniProfile::ReadStrings(const std::string& file, const std::string& section,
                         const std::vector<std::string>& keys) {
     std::vector<std::optional<std::string>> values(keys.size());
-    const auto content = file.empty() ? std::nullopt : ReadWholeFile(file);
-    if (!content) {
+    const auto start = file.empty() ? std::nullopt : ReadFileStart(file, MaxFileBytes);
+    if (!start) {
         return values;
     }
-    const auto lines = SplitLines(*content);
+    std::string_view content = start->bytes;
+    if (!start->whole) {
+        // A line cut by the bound would read as a shorter value: only whole lines count.
+        const std::size_t lastEnd = content.find_last_of("\r\n");
+        content = content.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    }
+    const auto lines = SplitLines(content);
     const auto span = FindSection(lines, section);
     if (!span) {
         return values;
@@ -325,30 +344,25 @@ bool IniProfile::WriteStrings(const std::string& file, const std::string& sectio
             return false;
         }
     }
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target = file;
-    // Replace the file a link points to, not the link.
-    if (fs::is_symlink(target, ec)) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) {
-            return false;
-        }
+    std::string error;
+    const auto target = FinalTarget(file, error);
+    if (!target) {
+        return false;
     }
 
     struct stat info {};
-    const bool existed = ::stat(target.c_str(), &info) == 0;
     std::string content;
-    if (existed) {
+    if (::stat(target->c_str(), &info) == 0) {
         // The owner's write bit decides, so a read-only file stays so even for root.
         if (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0) {
             return false;
         }
-        auto old = ReadWholeFile(target);
-        if (!old) {
+        auto old = ReadFileStart(*target, MaxFileBytes);
+        // Rewriting only the part that was read would cut the file.
+        if (!old || !old->whole) {
             return false;
         }
-        content = std::move(*old);
+        content = std::move(old->bytes);
     } else if (errno != ENOENT) {
         return false;
     }
@@ -358,27 +372,11 @@ bool IniProfile::WriteStrings(const std::string& file, const std::string& sectio
     ApplyEntries(lines, store, section, entries);
     const std::string bytes = JoinLines(lines);
 
-    fs::path dir = target.parent_path();
-    if (dir.empty()) {
-        dir = ".";
-    }
-    RemoveStaleTemporaries(dir, target.filename().string());
-    std::string temp;
-    const int fd = CreateOwnedTemporary(dir, target.filename().string(), 0666, temp);
-    if (fd < 0) {
+    const auto replacement = ReplacementFile::Create(*target, std::nullopt, error);
+    if (!replacement || !writer_(replacement->Descriptor(), bytes)) {
         return false;
     }
-    bool ok = writer_(fd, bytes);
-    if (ok && existed) {
-        ok = ::fchmod(fd, info.st_mode & 07777) == 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-    }
-    return ok;
+    return replacement->Commit(error);
 }
 
 bool IniProfile::FileExists(const std::string& file) {

@@ -3,6 +3,7 @@
 
 #include "platform/ProfileStore.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,15 @@ namespace qubrixel {
 // which then replaces the original, so a failure at any point leaves the original untouched.
 // Every line the write does not change is kept byte for byte, line ends included. Temporary
 // files left behind by an instance that died mid-write are removed by the next write.
+// A read looks at the file's first MaxFileBytes only, so a huge or sparse file never holds up
+// the program; a write keeps every byte, so it refuses a file over that bound.
 class IniProfile : public ProfileStore {
 public:
+    // Far above what the program writes: three sections of 25 keys whose values are read
+    // as at most 255 characters come to about 21 KB, so hand-written sections and comments
+    // have fifty times that room.
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
     // Writes all of bytes to the open file descriptor fd; false on failure.
     using ByteWriter = std::function<bool(int fd, const std::string& bytes)>;
 

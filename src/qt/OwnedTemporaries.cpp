@@ -19,12 +19,16 @@ std::string Prefix(const std::string& fileName) {
     return "." + fileName + ".tmp";
 }
 
-// The pid of the writer a temporary file's name gives, or nothing for a name we do not make.
-std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
+// The pid of the writer a temporary file's name gives, or nothing for a name we do not make:
+// ".", a file name, ".tmp", the pid, "-" and a serial number. The name may hold ".tmp" itself,
+// so the last one counts.
+std::optional<pid_t> TemporaryOwner(std::string_view name) {
+    constexpr std::string_view marker = ".tmp";
+    const std::size_t at = name.rfind(marker);
+    if (at == std::string_view::npos || at < 2 || name.front() != '.') {
         return std::nullopt;
     }
-    const char* first = name.data() + prefix.size();
+    const char* first = name.data() + at + marker.size();
     const char* last = name.data() + name.size();
     pid_t pid = 0;
     const auto [end, ec] = std::from_chars(first, last, pid);
@@ -63,12 +67,11 @@ int CreateOwnedTemporary(const std::filesystem::path& dir, const std::string& fi
     return -1;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& fileName) {
+void RemoveStaleTemporaries(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    const std::string prefix = Prefix(fileName);
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto pid = TemporaryOwner(it->path().filename().string(), prefix);
+        const auto pid = TemporaryOwner(it->path().filename().string());
         if (!pid || !WriterIsGone(*pid)) {
             continue;
         }

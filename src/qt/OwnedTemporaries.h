@@ -15,9 +15,9 @@ namespace qubrixel {
 int CreateOwnedTemporary(const std::filesystem::path& dir, const std::string& fileName,
                          unsigned permissions, std::string& path);
 
-// Removes the temporary files of fileName in dir whose writer no longer runs. Only
+// Removes the temporary files in dir, of whatever file, whose writer no longer runs. Only
 // ordinary files of the running user go: another user's file, a live writer's, this
 // process's own, or one of a process we may not ask about stays.
-void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::string& fileName);
+void RemoveStaleTemporaries(const std::filesystem::path& dir);
 
 } // namespace qubrixel

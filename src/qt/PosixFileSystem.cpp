@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/PosixFileSystem.h"
 
-#include "platform/FileNames.h"
-#include "qt/OwnedTemporaries.h"
+#include "qt/ReplacementFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -60,22 +59,11 @@ private:
 
 class PosixReplacement : public FileReplacement {
 public:
-    PosixReplacement(int fd, std::string temporary, std::string target)
-        : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
-    ~PosixReplacement() override {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        if (!committed_) {
-            ::unlink(temporary_.c_str());
-        }
-    }
-    PosixReplacement(const PosixReplacement&) = delete;
-    PosixReplacement& operator=(const PosixReplacement&) = delete;
+    explicit PosixReplacement(std::unique_ptr<ReplacementFile> file) : file_(std::move(file)) {}
 
     bool Write(const char* data, std::size_t size, std::string& error) override {
         while (size > 0) {
-            const ssize_t count = ::write(fd_, data, size);
+            const ssize_t count = ::write(file_->Descriptor(), data, size);
             if (count < 0 && errno == EINTR) {
                 continue;
             }
@@ -89,38 +77,11 @@ public:
         return true;
     }
 
-    bool Commit(std::string& error) override {
-        // A full disk may only show when the data reach it, so flush before the rename.
-        if (::fsync(fd_) != 0 && errno != EINVAL) {
-            error = SystemError(errno);
-            return false;
-        }
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            error = SystemError(errno);
-            return false;
-        }
-        if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-            error = SystemError(errno);
-            return false;
-        }
-        committed_ = true;
-        return true;
-    }
+    bool Commit(std::string& error) override { return file_->Commit(error); }
 
 private:
-    int fd_;
-    std::string temporary_;
-    std::string target_;
-    bool committed_ = false;
+    std::unique_ptr<ReplacementFile> file_;
 };
-
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
 
 } // namespace
 
@@ -219,29 +180,14 @@ std::unique_ptr<FileReader> PosixFileSystem::OpenForReading(const std::string& p
     return std::make_unique<PosixReader>(fd, info);
 }
 
-std::unique_ptr<FileReplacement> PosixFileSystem::CreateReplacement(const std::string& path,
-                                                                    unsigned executePermissions,
-                                                                    std::string& error) {
-    const std::string name = FileNamePart(path, PathStyle::Posix);
-    if (name.empty()) {
-        error = SystemError(EISDIR);
+std::unique_ptr<FileReplacement>
+PosixFileSystem::CreateReplacement(const std::string& path,
+                                   std::optional<unsigned> executePermissions, std::string& error) {
+    auto file = ReplacementFile::Create(path, executePermissions, error);
+    if (!file) {
         return nullptr;
     }
-    const std::string dir = DirectoryPart(path, PathStyle::Posix);
-    // A copy killed part-way leaves its temporary file behind: the next one removes it.
-    RemoveStaleTemporaries(dir.empty() ? "." : dir, name);
-    std::string temporary;
-    const int fd = CreateOwnedTemporary(dir, name, 0600, temporary);
-    if (fd < 0) {
-        error = SystemError(errno);
-        return nullptr;
-    }
-    // As a new file would be made, plus the source's execute bits. Media without Unix
-    // permissions refuse the change; the copy is still good there.
-    const mode_t mode = static_cast<mode_t>((0666u | (executePermissions & 0111u)) &
-                                            ~static_cast<unsigned>(CurrentUmask()));
-    ::fchmod(fd, mode);
-    return std::make_unique<PosixReplacement>(fd, std::move(temporary), path);
+    return std::make_unique<PosixReplacement>(std::move(file));
 }
 
 } // namespace qubrixel

@@ -7,10 +7,8 @@
 
 namespace qubrixel {
 
-// The file system of the running system, through POSIX calls. A replacement is written to
-// a temporary file in the target's directory and renamed over the target, so a failed copy
-// never leaves a cut file; the temporary carries the writer's process id, so the next
-// replacement in that directory can remove what a killed writer left.
+// The file system of the running system, through POSIX calls. Replacements are written by
+// ReplacementFile: through symbolic links, in the target's directory, renamed over it.
 class PosixFileSystem : public WritableFileSystem {
 public:
     bool IsOrdinaryFile(const std::string& path) const override;
@@ -24,7 +22,7 @@ public:
     std::unique_ptr<FileReader> OpenForReading(const std::string& path,
                                                std::string& error) override;
     std::unique_ptr<FileReplacement> CreateReplacement(const std::string& path,
-                                                       unsigned executePermissions,
+                                                       std::optional<unsigned> executePermissions,
                                                        std::string& error) override;
 };
 

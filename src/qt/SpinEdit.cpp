@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/SpinEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,17 +10,110 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace qubrixel {
 namespace {
 
 constexpr int ButtonWidth = 15;
 
+// The edit holds the focus, so it is what a screen reader reads: a spin button whose value is
+// the spin edit's, with the edit's text. A reader says a spin button's new value when it
+// changes and not the text replaced on the way (a text field's "Selection deleted").
+class SpinEditAccessible : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public QAccessibleTextInterface {
+public:
+    SpinEditAccessible(QLineEdit* edit, SpinEdit* spin)
+        : QAccessibleWidget(edit, QAccessible::SpinBox), spin_(spin) {}
+
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return edit()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return spin_->Value(); }
+    void setCurrentValue(const QVariant& value) override { spin_->SetValue(value.toInt()); }
+    QVariant maximumValue() const override { return spin_->MaxValue(); }
+    QVariant minimumValue() const override { return spin_->MinValue(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + static_cast<int>(edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override {
+        const int from = std::clamp(start, 0, characterCount());
+        edit()->setSelection(from, std::clamp(end, from, characterCount()) - from);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    using QAccessibleWidget::text;
+    QString text(int start, int end) const override {
+        const QString all = edit()->text();
+        const int size = static_cast<int>(all.size());
+        start = std::clamp(start, 0, size);
+        end = end < 0 ? size : std::clamp(end, start, size);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = std::max(offset, characterCount());
+        return {};
+    }
+
+private:
+    SpinEdit* spin_;
+};
+
+QAccessibleInterface* SpinEditFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(QLineEdit::staticMetaObject.className())) {
+        if (auto* spin = qobject_cast<SpinEdit*>(object->parent());
+            spin != nullptr && spin->Editor() == object) {
+            return new SpinEditAccessible(spin->Editor(), spin);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), up_(new QToolButton(this)),
       down_(new QToolButton(this)) {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(SpinEditFactory); });
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
     for (QToolButton* button : {up_, down_}) {
@@ -30,7 +125,14 @@ SpinEdit::SpinEdit(QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
-    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(edit_, &QLineEdit::textChanged, this, [this] {
+        if (const int value = Value(); value != toldValue_) {
+            toldValue_ = value;
+            QAccessibleValueChangeEvent told(edit_, value);
+            QAccessible::updateAccessibility(&told);
+        }
+        Q_EMIT changed();
+    });
     SetValue(0);
 }
 

@@ -13,7 +13,7 @@ namespace qubrixel {
 // for text that is no integer). The buttons and the arrow keys step within the range, and
 // a typed integer outside the range is brought to its nearer end when the focus moves to
 // another control. Switching to another window does not count as leaving the field, so a
-// typed value stays in force there.
+// typed value stays in force there. A screen reader sees the edit as a spin button.
 class SpinEdit : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +55,8 @@ private:
     QToolButton* down_;
     int minValue_ = 0;
     int maxValue_ = 100;
+    // The value a screen reader was last told.
+    int toldValue_ = 0;
 };
 
 } // namespace qubrixel

@@ -32,7 +32,7 @@ SoundListWrite WriteSoundList(WritableFileSystem& files, const std::string& file
     }
     const std::string bytes = SoundListBytes(paths);
     std::string error;
-    const auto replacement = files.CreateReplacement(file, 0, error);
+    const auto replacement = files.CreateReplacement(file, std::nullopt, error);
     if (replacement == nullptr || !replacement->Write(bytes.data(), bytes.size(), error) ||
         !replacement->Commit(error)) {
         return {SoundListWrite::Outcome::WriteFailed, {}, error};

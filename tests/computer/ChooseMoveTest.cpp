@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -214,6 +215,27 @@ TEST(ChooseComputerMove, GivesTheSameChoiceOnAWorkerThread) {
     EXPECT_EQ(there, here);
     ASSERT_FALSE(here.empty());
     EXPECT_EQ(here[0], "*** I win in 8");
+}
+
+TEST(DecideComputerMove, ReturnsTheCellAndTheStepItsTraceWasMadeFrom) {
+    std::set<TacticKind> deciders;
+    for (const LevelCase& c : kLevelCases) {
+        for (int run = 0; run < 4 * MaxSkillLevel; ++run) {
+            const int level = run % MaxSkillLevel + 1;
+            Board board = At(c.board);
+            Random random(static_cast<std::uint64_t>(run));
+            TraceLog log;
+            const MoveDecision d = DecideComputerMoveOn(board, 2, level, random, log.Fn());
+            ASSERT_FALSE(log.lines.empty());
+            EXPECT_EQ(TacticTrace(d), log.lines.front()) << c.board << " level " << level;
+            // The pick closes the candidates line; the random move names its cell itself.
+            EXPECT_TRUE(log.lines.back().ends_with("(" + std::to_string(d.cell) + ")"))
+                << log.lines.back() << " cell " << d.cell;
+            EXPECT_TRUE(At(c.board).IsEmpty(d.cell));
+            deciders.insert(d.tactic);
+        }
+    }
+    EXPECT_GE(deciders.size(), 9U) << "the cases reach every kind of step";
 }
 
 TEST(ChooseComputerMove, SearchingInPlaceGivesTheSameChoiceAndLeavesTheBoardAsItWas) {

@@ -15,12 +15,24 @@ from gi.repository import GLib
 
 lines = []  # the notifications shown, in order
 focused = []  # (role, name) of each object that took the focus
+summary_told = []  # the type of each event the board's summary sent
+values_told = []  # (role, name, value) of each value a control told
+
+# What a reader speaks when the focused text sends it: the summary must not send these as its
+# clocks run. A text-selection-changed without a selection is heard by a reader (Orca drops
+# what it remembers of the object's text) and says nothing.
+SPOKEN_EVENTS = ("object:text-changed", "object:property-change:accessible-name",
+                 "object:property-change:accessible-description", "object:text-caret-moved")
 
 
 def on_event(event):
     try:
         source = event.source
         role = source.getRole()
+        if role == pyatspi.ROLE_TEXT and source.name == "Board":
+            summary_told.append(event.type)
+        if event.type.startswith("object:property-change:accessible-value"):
+            values_told.append((role, source.name, source.queryValue().currentValue))
         if event.type.startswith("object:state-changed:showing"):
             if event.detail1 and role == pyatspi.ROLE_NOTIFICATION:
                 lines.append(source.name)
@@ -95,6 +107,11 @@ def main():
         # A reader listens to these too; the program sends only what someone listens to.
         "object:property-change:accessible-name",
         "object:state-changed:enabled",
+        "object:text-selection-changed",
+        "object:text-changed",
+        "object:text-caret-moved",
+        "object:property-change:accessible-description",
+        "object:property-change:accessible-value",
     )
     with open("program.log", "w") as log:
         app = subprocess.Popen([sys.argv[1]], stdout=log, stderr=log)
@@ -142,6 +159,7 @@ def run(app):
                 r"last move " + reply.split(",")[0])
     if not re.fullmatch(expected, summary):
         fail("summary %r does not match %r" % (summary, expected))
+    check_summary_clock(summary)
     board = focused.index((pyatspi.ROLE_TEXT, "Board"))
     if any(name in ("Forfeit Game", "New Game") for _, name in focused[board:]):
         fail("the focus reached the Start/Stop button during the game")
@@ -152,6 +170,39 @@ def run(app):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")
     check_parameters_dialog()
+
+
+def shown_clock(player):
+    panel = pyatspi.findDescendant(
+        program(), lambda o: o.getRole() == pyatspi.ROLE_LABEL
+        and o.name.startswith("Time left, %s, " % player))
+    if panel is None:
+        fail("no time panel of %s" % player)
+    return panel.name.rsplit(", ", 1)[1]
+
+
+def check_summary_clock(first):
+    """A reader keeps what it read of the focused text until the program tells it of a
+    change (Orca 43 keeps it until the next event): as the clock runs, the summary must tell
+    it, in an event a reader does not speak, and a new read gives the clock as shown."""
+    start = len(summary_told)
+    pump(3.5)
+    told = summary_told[start:]
+    shown = shown_clock("HUMAN")
+    summary = find(pyatspi.ROLE_TEXT, "Board").queryText().getText(0, -1)
+    if "time left HUMAN %s," % shown not in summary:
+        fail("the summary %r does not give HUMAN's clock as shown, %s" % (summary, shown))
+    if summary == first:
+        fail("the clock did not run during HUMAN's turn: %r" % summary)
+    if "object:text-selection-changed" not in told:
+        fail("the summary went from %r to %r without telling a reader: %r" %
+             (first, summary, told))
+    spoken = [t for t in told if t.startswith(SPOKEN_EVENTS)]
+    if spoken:
+        fail("the summary sends what a reader speaks at every tick: %r" % spoken)
+    if len(told) > 8:
+        fail("the summary told a reader %d times in 3.5 s" % len(told))
+    print("where am I after 3.5 s: %s (told %d times)" % (summary, len(told)))
 
 
 CONTROLS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT,
@@ -192,7 +243,27 @@ def check_parameters_dialog():
         if expected not in names:
             fail("no control named %r in the Parameters dialog: %r" % (expected, names))
     print("Parameters dialog: %d controls, each named apart" % len(controls))
+    check_spin_step(controls, names)
     press("Cancel")
+
+
+def check_spin_step(controls, names):
+    """A spin edit is a spin button to a reader, which says its new value at an arrow step
+    (and, being a spin button, not the text the step replaced)."""
+    name = "First Player Time Limit"
+    limit = controls[names.index(name)]
+    if limit.getRole() != pyatspi.ROLE_SPIN_BUTTON:
+        fail("%s is a %s, not a spin button" % (name, limit.getRoleName()))
+    before = limit.queryValue().currentValue
+    limit.queryComponent().grabFocus()
+    if not pump(10, lambda: focused and focused[-1] == (pyatspi.ROLE_SPIN_BUTTON, name)):
+        fail("%s did not take the focus" % name)
+    start = len(values_told)
+    subprocess.run(["xdotool", "key", "Up"], check=True)
+    stepped = (pyatspi.ROLE_SPIN_BUTTON, name, before + 1)
+    if not pump(10, lambda: stepped in values_told[start:]):
+        fail("the Up key on %s told no value %r: %r" % (name, before + 1, values_told[start:]))
+    print("Up on %s: value %d told" % (name, before + 1))
 
 
 main()

@@ -7,6 +7,7 @@
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
 #include "forms/Winpatrn.h"
+#include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "qt/Announcements.h"
 #include "qt/Panel.h"
@@ -58,7 +59,7 @@ struct CubeRig : MainWindowServices {
         form->Widget<QtButton>("btnStartStop")->click();
         ASSERT_TRUE(State().GameInProgress);
     }
-    GameState& State() { return form->Game().State(); }
+    GameState& State() { return form->Game().ContextForTests().state; }
     void ClickSquare(int cell) {
         Panel* square = form->Square(cell);
         QTest::mouseClick(square, Qt::LeftButton, {}, square->rect().center());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Debug.h"
+#include "forms/SpokenControls.h"
 
 #include "platform/TextPrinter.h"
 #include "qt/Panel.h"
@@ -101,6 +102,16 @@ TEST_F(DebugWindow, ControlsAtTheirDesignedPlaces) {
     EXPECT_EQ(form.memoDebug->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(form.memoDebug->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form.TraceLines(), Lines{"Memo"});
+}
+
+TEST_F(DebugWindow, AScreenReaderCallsEachSkillLevelByItsPlayer) {
+    Shown();
+    // The fault list names the edits by class: neither is among them.
+    for (const std::string& fault : testing::UnnamedOrAlikeControls(&form)) {
+        EXPECT_EQ(fault.find("QLineEdit"), std::string::npos) << fault;
+    }
+    EXPECT_EQ(form.spineditSkillLevel1->Editor()->accessibleName(), "C_vs_C skill level, player 1");
+    EXPECT_EQ(form.spineditSkillLevel2->Editor()->accessibleName(), "C_vs_C skill level, player 2");
 }
 
 TEST_F(DebugWindow, ShowingLoadsTheDemoLevelsLimitedAndStoresThemBack) {

@@ -9,6 +9,7 @@
 #include "forms/MainWindowRig.h"
 #include "forms/Scrnsav.h"
 #include "forms/Winpatrn.h"
+#include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
 #include "platform/Random.h"
@@ -60,7 +61,7 @@ struct FormsRig : MainWindowServices {
             QCoreApplication::processEvents();
         }
     }
-    GameState& State() { return form->Game().State(); }
+    GameState& State() { return form->Game().ContextForTests().state; }
     std::vector<int> GreenSquares() {
         std::vector<int> cells;
         for (int cell = 1; cell <= CellCount; ++cell) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Main.h"
+#include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
 #include "platform/Random.h"
@@ -66,7 +67,7 @@ struct MainWindowRig : MainWindowServices {
         }
     }
     MainGame& Game() { return form->Game(); }
-    GameState& State() { return form->Game().State(); }
+    GameState& State() { return form->Game().ContextForTests().state; }
     std::string IniPath() const {
         return dir.filePath(QStringLiteral("qubrixel.INI")).toStdString();
     }

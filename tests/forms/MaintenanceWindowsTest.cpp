@@ -232,6 +232,9 @@ TEST(CopyGameWindow, ShowsTheNamesAndCopiesBothBehindTheTypedPrefix) {
     EXPECT_EQ(Text(dialog.editPath), rig.root + "/games/");
     EXPECT_EQ(Text(dialog.editFloppy), rig.root + "/floppy/");
     EXPECT_TRUE(dialog.editFloppy->isEnabled() && !dialog.editFloppy->isReadOnly());
+    // The fields are disabled: OK, which has the focus, tells a reader the files and folder.
+    EXPECT_EQ(dialog.BitBtnOK->accessibleDescription().toStdString(),
+              "Copies qubrixel and qubrixel.HLP from " + rig.root + "/games/");
     EXPECT_TRUE(dialog.BitBtnOK->isEnabled() && dialog.BitBtnCancel->isEnabled());
 
     dialog.BitBtnOKClick();
@@ -462,6 +465,10 @@ TEST(UnInstallGameWindow, ListsTheFourNamesInOrderAndTheDirectory) {
               "(this hidden file may have been created by the Help system)");
     EXPECT_EQ(dialog.Label3->y(), dialog.lblFilenameGid->y());
     EXPECT_EQ(dialog.lblPath->text().toStdString(), "/home/player/qubrixel/");
+    // A reader skips one-word labels: OK, which has the focus, says the files and the folder.
+    EXPECT_EQ(dialog.BitBtnOK->accessibleDescription().toStdString(),
+              "Files to delete by hand: qubrixel, qubrixel.INI, qubrixel.HLP, qubrixel.GID, in "
+              "the directory /home/player/qubrixel/");
 }
 
 TEST(UnInstallGameWindow, AnInstallationNamesItsSettingsAndHelpWhereTheyAre) {

@@ -7,6 +7,7 @@
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
 #include "forms/Moverec.h"
+#include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "game/MoveRecord.h"
 #include "qt/Panel.h"
@@ -70,7 +71,7 @@ struct RecordRig : MainWindowServices {
         }
         Settle();
     }
-    GameState& State() { return form->Game().State(); }
+    GameState& State() { return form->Game().ContextForTests().state; }
     static void Click(QPushButton* b) {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }

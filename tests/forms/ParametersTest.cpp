@@ -17,6 +17,7 @@
 #include "support/TempDir.h"
 
 #include "forms/SpokenControls.h"
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,6 +154,30 @@ TEST_F(ParametersDialog, AScreenReaderCallsEveryFieldAndButtonByWhatItEdits) {
     EXPECT_EQ(f.editName1->accessibleName(), "First Player Name");
     EXPECT_EQ(f.spineditValue2->Editor()->accessibleName(), "Second Player Time Limit");
     EXPECT_EQ(f.btnChangeBackground3->accessibleName(), "Status Background");
+}
+
+// Each colour button says the colour it would change, as the sample shows it.
+TEST_F(ParametersDialog, EachColourButtonSaysItsColour) {
+    TfrmParameters& f = Shown(1);
+    auto said = [](QPushButton* button) {
+        return QAccessible::queryAccessibleInterface(button)
+            ->text(QAccessible::Description)
+            .toStdString();
+    };
+    EXPECT_EQ(said(f.btnChangeFontColor1), "red");
+    EXPECT_EQ(said(f.btnChangeBackground1), "black");
+    EXPECT_EQ(said(f.btnChangeFontColor2), "blue");
+    EXPECT_EQ(said(f.btnChangeFontColor3), "black");
+    EXPECT_EQ(said(f.btnChangeBackground3), "yellow");
+    colors.answers = {Color{0x123456}, Color{0xC0C0C0}};
+    f.btnChangeFontColor2->click();
+    f.btnChangeBackground3->click();
+    EXPECT_EQ(said(f.btnChangeFontColor2), "red 86, green 52, blue 18");
+    EXPECT_EQ(said(f.btnChangeBackground2), "black");
+    EXPECT_EQ(said(f.btnChangeBackground3), "light grey");
+    f.btnResetColors->click();
+    EXPECT_EQ(said(f.btnChangeFontColor2), "blue");
+    EXPECT_EQ(said(f.btnChangeBackground3), "yellow");
 }
 
 TEST_F(ParametersDialog, ShowingFillsEveryFieldAfreshWithCaptionAndControlsByMode) {

@@ -3,9 +3,11 @@
 #include "forms/Winpatrn.h"
 #include "forms/MainWindowRig.h"
 #include "game/WinningPatterns.h"
+#include "qt/Announcements.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +120,29 @@ TEST_F(WinningPatternsWindow, PageStepsStopAtTheEndsAndEachStepShowsFourSquares)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(GreenSquares(), (std::vector<int>{13, 26, 39, 52}));
+}
+
+// A reader hears the number and then the four cells it stands for; the number is described by
+// them.
+TEST_F(WinningPatternsWindow, EachPatternIsSaidAndDescribedByItsCells) {
+    TfrmWinningPatterns form(rig.Game().WinningPatternsRules());
+    form.show();
+    QScrollBar& bar = *form.scrollbarWinningPatterns;
+    struct Case {
+        int pattern;
+        const char* cells;
+    };
+    for (const Case c : {Case{1, "Squares 01, 02, 03, 04"}, Case{17, "Squares 01, 05, 09, 13"},
+                         Case{41, "Squares 01, 17, 33, 49"}, Case{76, "Squares 16, 27, 38, 49"},
+                         Case{1, "Squares 01, 02, 03, 04"}}) {
+        bar.setValue(c.pattern);
+        EXPECT_EQ(form.lblWinPatternNumber->Caption(), std::to_string(c.pattern));
+        QAccessibleInterface* number =
+            QAccessible::queryAccessibleInterface(form.lblWinPatternNumber);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(QAccessible::Description), c.cells) << c.pattern;
+        EXPECT_EQ(form.CellLines().LastLine(), c.cells) << c.pattern;
+    }
 }
 
 } // namespace

@@ -25,9 +25,9 @@ TEST(BoardDisplay, CreateLeavesAnEmptyBoardWithInputOff) {
     EXPECT_FALSE(rig.State().ScreenSaverShowing);
     EXPECT_DOUBLE_EQ(rig.State().LastActivityTime, rig.clock.Now());
     // The score panels and the clocks' panels are bound.
-    rig.game.GameModes()[HumanVsHuman].AddWin(2);
+    rig.game.ContextForTests().modes[HumanVsHuman].AddWin(2);
     EXPECT_EQ(w.panelWinsPlayer2.caption, "1");
-    rig.game.Players().ShowTime(1, 61);
+    rig.game.ContextForTests().players.ShowTime(1, 61);
     EXPECT_EQ(w.panelTimeLeft1.caption, "1:01");
 }
 
@@ -61,6 +61,39 @@ TEST(BoardDisplay, SetSquareGivesEachOwnerCodeItsLook) {
         EXPECT_EQ(square.inner, c.bevel) << c.value;
         EXPECT_EQ(square.outer, c.bevel) << c.value;
     }
+}
+
+TEST(BoardDisplay, APlacedMarkAndItsTakingBackKeepSquaresSumsAndPanelsInStep) {
+    GameRig rig;
+    rig.SelectMode(HumanVsHuman);
+    GameContext context(rig.window.c, rig.services);
+    context.players.BindPanels(&rig.window.panelTimeLeft1, &rig.window.panelTimeLeft2,
+                               &rig.window.panelMovePlayer1, &rig.window.panelMovePlayer2);
+    BoardDisplay display(context);
+    const Board empty = context.board;
+    display.PlaceMark(22, 1);
+    display.PlaceMark(5, 2);
+    EXPECT_EQ(context.board.CellOwner[22], OwnerPlayer1);
+    EXPECT_EQ(context.board.CellOwner[5], OwnerPlayer2);
+    EXPECT_TRUE(context.board.SumsConsistent());
+    EXPECT_FALSE(rig.window.Square(5).enabled);
+    display.ShowMoves(2, 5, 2);
+    EXPECT_EQ(context.state.MoveCount, 2);
+    EXPECT_EQ(context.state.LastMoveCell, 5);
+    EXPECT_EQ(rig.window.panelNumberOfMoves.caption, "2");
+    EXPECT_EQ(rig.window.panelMovePlayer2.caption, "05");
+    EXPECT_EQ(rig.window.panelMovePlayer1.caption, "");
+
+    display.TakeBackMark(5);
+    display.TakeBackMark(22);
+    EXPECT_EQ(context.board, empty);
+    EXPECT_TRUE(rig.window.Square(22).enabled);
+    EXPECT_EQ(rig.window.Square(22).color, Colors::LightGray);
+    display.ShowMoves(0, 0, 0);
+    EXPECT_EQ(context.state.LastMoveCell, 0);
+    EXPECT_EQ(rig.window.panelNumberOfMoves.caption, "0");
+    EXPECT_EQ(rig.window.panelMovePlayer1.caption, "  ");
+    EXPECT_EQ(rig.window.panelMovePlayer2.caption, "  ");
 }
 
 TEST(BoardDisplay, HoverLowersOnlyTheEmptySquareUnderTheMouse) {

@@ -35,7 +35,7 @@ TEST(ComputerTurn, EachPlayerChoosesAtItsOwnLevelAndItsLinesKeepTheirOrder) {
                              false});
     rig.Param(ComputerVsComputer, "DELAYMOVES", "0");
     rig.SelectMode(ComputerVsComputer);
-    rig.game.GameModes()[ComputerVsComputer].SkillLevel = {0, 3, 14};
+    rig.game.ContextForTests().modes[ComputerVsComputer].SkillLevel = {0, 3, 14};
     rig.When([&] { return rig.State().MoveCount == 3; }, [&] { rig.PressStartStop(); });
     rig.PressStartStop();
     ASSERT_GE(asked.size(), 3u);

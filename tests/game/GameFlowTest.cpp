@@ -72,7 +72,7 @@ TEST(GameFlow, AMoveCompletingTwoLinesWinsAndBlinksTheLowerNumberedLine) {
     EXPECT_EQ(rig.Information(), " PLAYER #1 wins");
     EXPECT_TRUE(rig.State().FlashInformation);
     EXPECT_EQ(w.panelWinsPlayer1.caption, "1");
-    EXPECT_EQ(rig.game.GameModes()[HumanVsHuman].Wins[1], 1);
+    EXPECT_EQ(rig.game.ContextForTests().modes[HumanVsHuman].Wins[1], 1);
     EXPECT_EQ(rig.State().WonLine, 1);
     EXPECT_EQ(rig.State().LastMoveCell, 0);
     EXPECT_FALSE(rig.State().GameInProgress);
@@ -224,7 +224,7 @@ TEST(GameFlow, ForfeitGivesTheWinToTheOtherPlayer) {
     EXPECT_EQ(rig.Information(), " PLAYER #2 forfeits game");
     EXPECT_TRUE(rig.State().FlashInformation);
     EXPECT_EQ(rig.window.panelWinsPlayer1.caption, "1");
-    EXPECT_EQ(rig.game.GameModes()[HumanVsHuman].Wins[2], 0);
+    EXPECT_EQ(rig.game.ContextForTests().modes[HumanVsHuman].Wins[2], 0);
     EXPECT_EQ(rig.sound.calls,
               (std::vector<std::string>{RecordingSound::Play(SoundForfeit1), "beep"}));
     EXPECT_FALSE(rig.State().GameInProgress);

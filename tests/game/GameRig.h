@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/BoardText.h"
+#include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "game/TimeBase.h"
 #include "platform/Random.h"
@@ -151,7 +152,7 @@ struct GameRig {
     void RunFor(double seconds) {
         pump.RunUntil([] { return false; }, seconds);
     }
-    GameState& State() { return game.State(); }
+    GameState& State() { return game.ContextForTests().state; }
     std::string Position() { return FormatBoard(game.CurrentBoard()); }
     std::string Information() { return window.panelInformation.caption; }
 };

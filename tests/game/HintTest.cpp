@@ -112,21 +112,27 @@ TEST(Hint, IsACellTheLevel15ChoiceCouldPickOnTheStressPositions) {
     }
 }
 
-TEST(Hint, NamesEachTacticInAPlayersWords) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"I will now win", "wins now"},
-        {"I will block you", "blocks a line of three"},
-        {"*** I win in 3", "a forced win in 3 moves"},
-        {"*** Block win in 5", "blocks a forced win in 5 moves"},
-        {"Block 3 in Slice(1-1-1)", "blocks three in a slice"},
-        {"Block 3 in Slice(1-1)", "blocks three in a slice"},
-        {"Computer 2_1_1 Threshold = 2", "a strong cell"},
-        {"Block 2_1_1 Threshold = 2", "a strong cell"},
-        {"General move. Threshold = 5", "a strong cell"},
-        {"Random move : (17)", "no better than a random cell"},
+TEST(Hint, NamesEachTacticInAPlayersWordsFromTheSameStepAsItsTrace) {
+    using enum TacticKind;
+    const struct {
+        MoveDecision decision;
+        const char* trace;
+        const char* words;
+    } cases[] = {
+        {{4, WillWin, 0}, "I will now win", "wins now"},
+        {{4, WillBlock, 0}, "I will block you", "blocks a line of three"},
+        {{4, WinIn, 3}, "*** I win in 3", "a forced win in 3 moves"},
+        {{4, BlockWinIn, 5}, "*** Block win in 5", "blocks a forced win in 5 moves"},
+        {{4, BlockInSlice, 3}, "Block 3 in Slice(1-1-1)", "blocks three in a slice"},
+        {{4, BlockInSlice, 2}, "Block 3 in Slice(1-1)", "blocks three in a slice"},
+        {{4, Computer211, 2}, "Computer 2_1_1 Threshold = 2", "a strong cell"},
+        {{4, Block211, 2}, "Block 2_1_1 Threshold = 2", "a strong cell"},
+        {{4, GeneralMove, 5}, "General move. Threshold = 5", "a strong cell"},
+        {{17, RandomMove, 0}, "Random move : (17)", "no better than a random cell"},
     };
-    for (const auto& [trace, words] : cases) {
-        EXPECT_EQ(HintReason(trace), words) << trace;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TacticTrace(c.decision), c.trace);
+        EXPECT_EQ(HintReason(c.decision), c.words) << c.trace;
     }
     EXPECT_EQ(HintText("PLAYER #1", {7, "blocks a line of three"}),
               "Hint for PLAYER #1: 07, blocks a line of three");

@@ -21,8 +21,8 @@ TEST(ModeSwitch, ShowsTheModesNamesColoursAndScoreThenTheIntroAfterAPause) {
     rig.Param(HumanVsHuman, "STATUSCOLORBACK", "666");
     rig.Param(HumanVsHuman, "1TIMELIMIT", "7");
     rig.Param(HumanVsHuman, "2TIMELIMIT", "12");
-    rig.game.GameModes()[HumanVsHuman].Wins = {0, 3, 4};
-    rig.game.GameModes()[HumanVsHuman].Draws = 2;
+    rig.game.ContextForTests().modes[HumanVsHuman].Wins = {0, 3, 4};
+    rig.game.ContextForTests().modes[HumanVsHuman].Draws = 2;
     auto& w = rig.window;
 
     bool introBeforePause = true;

@@ -54,7 +54,7 @@ TEST(MoveRecord, ReplaysAnOpenedGameOnTheBoardOnlyBetweenGames) {
     game.names = {"", "A", "B"};
     game.firstPlayer = 2;
     game.moves = {1, 17, 2, 18};
-    rig.game.Record().ShowOpened(game);
+    rig.game.ShowOpenedGame(game);
     ASSERT_TRUE(rig.game.ShowRecordedPosition(3));
     EXPECT_EQ(rig.Position().substr(0, 18), "22..............1.");
     EXPECT_TRUE(rig.game.CurrentBoard().SumsConsistent());

@@ -13,7 +13,7 @@ using testing::RecordingSound;
 TEST(ParametersMenu, ReselectsTheModeAfterTheDialogWhateverItsResult) {
     GameRig rig;
     rig.SelectMode(HumanVsHuman);
-    rig.game.GameModes()[HumanVsHuman].Wins = {0, 2, 1};
+    rig.game.ContextForTests().modes[HumanVsHuman].Wins = {0, 2, 1};
     rig.window.panelNumberOfMoves.caption = "7";
     rig.sound.calls.clear();
     // The dialog writes the file, as its OK or its nested dialog would; Cancel writes nothing.

@@ -35,7 +35,7 @@ TEST(Soak, DemonstrationGamesAtEveryLevelStayConsistentAndEndInAWinOrADraw) {
     rig.Param(ComputerVsComputer, "DELAYMOVES", "0");
     rig.Param(ComputerVsComputer, "DELAYGAMES", "0");
     rig.SelectMode(ComputerVsComputer);
-    auto& mode = rig.game.GameModes()[ComputerVsComputer];
+    auto& mode = rig.game.ContextForTests().modes[ComputerVsComputer];
 
     // Game g (from 0) pairs level 1 + g mod 15 with level 15 - (g + g / 15) mod 15, so 225
     // games meet every pair of levels once.

@@ -122,7 +122,7 @@ TEST(WinningPatternsViewer, EachPositionShowsExactlyItsFourCells) {
 TEST(WinningPatternsViewer, TheLineSumsStayAsTheyAre) {
     ViewerRig rig;
     rig.patterns().FormShow(rig.bar, rig.number);
-    rig.game.CurrentBoard().LineSum[7] = 3;
+    rig.game.ContextForTests().board.LineSum[7] = 3;
     rig.bar.SetPosition(30);
     rig.bar.SetPosition(31);
     auto expected = decltype(Board::LineSum){};

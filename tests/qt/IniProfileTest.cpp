@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -246,7 +247,6 @@ TEST_F(IniProfileTest, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
     const std::vector<std::string> kept = {
         temp(::getppid(), "0"),                           // a live instance's write in progress
         temp(::getpid(), "7"),                            // this process's own
-        ".other.INI.tmp" + std::to_string(dead) + "-1",   // another file's
         ".qubrixel.INI.tmp" + std::to_string(dead) + "-", // not a name we make
         ".qubrixel.INI.tmp" + std::to_string(dead) + "-1x",
         "qubrixel.INI.tmp" + std::to_string(dead) + "-1",
@@ -256,6 +256,7 @@ TEST_F(IniProfileTest, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
     }
     std::ofstream(dir_ / temp(dead, "0")) << "[S]\nA=";
     std::ofstream(dir_ / temp(dead, "12")) << "";
+    std::ofstream(dir_ / (".other.INI.tmp" + std::to_string(dead) + "-1")) << "x"; // another file's
     fs::create_directory(dir_ / temp(dead, "3")); // not a file: left alone
 
     EXPECT_TRUE(profile_.WriteString(file_, "S", "A", "1"));
@@ -266,6 +267,38 @@ TEST_F(IniProfileTest, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
     std::vector<std::string> entries = DirectoryEntries();
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, expected);
+}
+
+TEST_F(IniProfileTest, OnlyTheFirstMegabyteIsReadAndAWriteNeverCutsALongerFile) {
+    const std::string text = "[S]\nA=1\n";
+    const std::size_t bound = IniProfile::MaxFileBytes;
+    // A comment line that fills the file up to the bound exactly, then one key more.
+    const std::string filler = ";" + std::string(bound - text.size() - 2, 'x') + "\n";
+    WriteFile(text + filler);
+    ASSERT_EQ(fs::file_size(file_), bound);
+    EXPECT_TRUE(profile_.WriteString(file_, "S", "B", "2")); // at the bound: still written
+    EXPECT_TRUE(FileBytes() == text + "B=2\n" + filler);     // not printed: a megabyte
+
+    // Over the bound: the line "B=22" crosses it, so it is not read as the cut "B=2"; and
+    // the write fails rather than drop what lies past the bound.
+    WriteFile(text + filler.substr(3) + "B=22\n");
+    const std::string over = FileBytes();
+    ASSERT_EQ(over.size(), bound + 2);
+    EXPECT_EQ(Read("S", "A"), "1");
+    EXPECT_EQ(Read("S", "B"), "<none>");
+    EXPECT_FALSE(profile_.WriteString(file_, "S", "A", "3"));
+    EXPECT_TRUE(FileBytes() == over);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"qubrixel.INI"});
+}
+
+TEST_F(IniProfileTest, AHugeSparseFileIsReadFromItsStartAndNeverRewritten) {
+    WriteFile("[S]\nA=1\n[T]\nB=2\n");
+    fs::resize_file(file_, std::uintmax_t{2} << 30); // a hole of NULs up to 2 GB
+    EXPECT_EQ(Read("T", "B"), "2");
+    EXPECT_FALSE(profile_.WriteString(file_, "S", "A", "3"));
+    EXPECT_EQ(fs::file_size(file_), std::uintmax_t{2} << 30);
+    EXPECT_EQ(Read("S", "A"), "1");
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"qubrixel.INI"});
 }
 
 TEST_F(IniProfileTest, TheCleanupLeavesOtherUsersTemporaryFilesAlone) {

@@ -226,6 +226,140 @@ TEST(PosixFileWrites, AKilledWritersTemporaryFileIsRemovedByTheNextReplacement) 
     EXPECT_EQ(entries, (std::vector<std::string>{".qubrixel.tmp-notes", live, "qubrixel"}));
 }
 
+// Replaces path with content through a saved file's replacement: its permissions kept.
+std::string Save(WritableFileSystem& files, const fs::path& path, const std::string& content) {
+    std::string error;
+    auto replacement = files.CreateReplacement(path.string(), std::nullopt, error);
+    if (replacement && replacement->Write(content.data(), content.size(), error) &&
+        replacement->Commit(error)) {
+        return {};
+    }
+    return error.empty() ? "failed without a reason" : error;
+}
+
+std::vector<std::string> SortedEntries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PosixFileWrites, ASaveThroughLinksReplacesTheFileTheyLeadToAndKeepsItsMode) {
+    TempDir dir("links");
+    fs::create_directories(dir / "games");
+    fs::create_directories(dir / "private");
+    WriteBytes(dir / "private/game.QGM", "old");
+    ::chmod((dir / "private/game.QGM").c_str(), 0600);
+    // A relative link to a relative link, from another directory.
+    fs::create_symlink("../private/game.QGM", dir / "games/inner");
+    fs::create_symlink("inner", dir / "games/game.QGM");
+    PosixFileSystem files;
+
+    std::string error;
+    auto replacement =
+        files.CreateReplacement((dir / "games/game.QGM").string(), std::nullopt, error);
+    ASSERT_TRUE(replacement) << error;
+    ASSERT_TRUE(replacement->Write("new", 3, error)) << error;
+    // The temporary lies beside the target, so the rename never crosses a file system.
+    EXPECT_EQ(SortedEntries(dir / "games"), (std::vector<std::string>{"game.QGM", "inner"}));
+    EXPECT_EQ(SortedEntries(dir / "private").size(), 2u);
+    ASSERT_TRUE(replacement->Commit(error)) << error;
+    replacement.reset();
+
+    EXPECT_TRUE(fs::is_symlink(dir / "games/game.QGM"));
+    EXPECT_TRUE(fs::is_symlink(dir / "games/inner"));
+    EXPECT_EQ(FileBytes(dir / "private/game.QGM"), "new");
+    EXPECT_EQ(Mode(dir / "private/game.QGM"), 0600u);
+    EXPECT_EQ(SortedEntries(dir / "private"), std::vector<std::string>{"game.QGM"});
+
+    // Other modes stay too, execute bits included; a new file gets the usual ones.
+    const mode_t mask = ::umask(022);
+    for (const unsigned mode : {0640u, 0444u, 0750u, 0666u}) {
+        ::chmod((dir / "private/game.QGM").c_str(), mode);
+        EXPECT_EQ(Save(files, dir / "games/game.QGM", "again"), "");
+        EXPECT_EQ(Mode(dir / "private/game.QGM"), mode) << std::oct << mode;
+    }
+    EXPECT_EQ(Save(files, dir / "games/fresh.QGM", "x"), "");
+    EXPECT_EQ(Mode(dir / "games/fresh.QGM"), 0644u);
+    ::umask(mask);
+}
+
+TEST(PosixFileWrites, ALinkToNothingIsFollowedAndOneToNoOrdinaryFileIsRefused) {
+    TempDir dir("odd-links");
+    PosixFileSystem files;
+    fs::create_symlink("later.QGM", dir / "dangling");
+    EXPECT_EQ(Save(files, dir / "dangling", "made"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
+    EXPECT_EQ(FileBytes(dir / "later.QGM"), "made");
+
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    EXPECT_EQ(Save(files, dir / "loop1", "x"), "Too many levels of symbolic links");
+
+    // Renaming over the target would put a file in the place of a device or a pipe.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir / "to-pipe");
+    fs::create_symlink("/dev/null", dir / "to-null");
+    for (const char* name : {"pipe", "to-pipe", "to-null"}) {
+        EXPECT_EQ(Save(files, dir / name, "x"), "Not an ordinary file") << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    fs::create_directory(dir / "folder");
+    fs::create_symlink("folder", dir / "to-folder");
+    EXPECT_EQ(Save(files, dir / "to-folder", "x"), "Is a directory");
+    EXPECT_EQ(SortedEntries(dir.Path()),
+              (std::vector<std::string>{"dangling", "folder", "later.QGM", "loop1", "loop2", "pipe",
+                                        "to-folder", "to-null", "to-pipe"}));
+}
+
+TEST(PosixFileWrites, TheNextWriteRemovesDeadWritersTemporariesOfEveryName) {
+    // A child that has exited and been reaped: its pid names no process.
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadPid = std::to_string(dead);
+    const std::string livePid = std::to_string(::getppid());
+    TempDir dir("every-name");
+    const std::vector<std::string> gone = {
+        ".GAME1.QGM.tmp" + deadPid + "-0", ".GAME2.QGM.tmp" + deadPid + "-41",
+        ".qubrixel.INI.tmp" + deadPid + "-3",
+        ".a.tmp7-1.tmp" + deadPid + "-2", // a file whose own name looks like a temporary
+    };
+    const std::vector<std::string> kept = {
+        ".GAME1.QGM.tmp" + livePid + "-0", // a live writer's
+        "GAME1.QGM.tmp" + deadPid + "-0",  // names we never make
+        ".tmp" + deadPid + "-0",
+        ".GAME1.QGM.tmp" + deadPid + "-",
+        ".GAME1.QGM.tmp" + deadPid + "-1.bak",
+        "notes.txt",
+    };
+    PosixFileSystem files;
+    // Both ways of writing clean up: a saved game and a copy.
+    for (const bool copy : {false, true}) {
+        for (const auto& name : gone) {
+            WriteBytes(dir / name, "half");
+        }
+        for (const auto& name : kept) {
+            WriteBytes(dir / name, "keep");
+        }
+        std::string error;
+        auto replacement =
+            files.CreateReplacement((dir / "OTHER.QGM").string(),
+                                    copy ? std::optional<unsigned>(0755) : std::nullopt, error);
+        ASSERT_TRUE(replacement && replacement->Commit(error)) << error;
+        std::vector<std::string> expected = kept;
+        expected.push_back("OTHER.QGM");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(SortedEntries(dir.Path()), expected) << (copy ? "copy" : "save");
+    }
+}
+
 TEST(PosixFileWrites, FailuresCarryTheSystemsText) {
     TempDir dir("fail");
     PosixFileSystem files;

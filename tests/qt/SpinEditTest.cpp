@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/SpinEdit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -44,6 +45,34 @@ TEST_F(SpinEditRange, SettingAndSteppingKeepTheRange) {
     EXPECT_EQ(edit.Value(), 6);
     // Every change of the text is reported, by the program as by typing.
     EXPECT_EQ(changes.count(), 4);
+}
+
+// A reader sees the focused edit as a spin button with the spin edit's value (the steps it is
+// told of are heard on the real bus, e2e_screen_reader).
+TEST_F(SpinEditRange, AReaderSeesASpinButtonWithTheValue) {
+    edit.SetSpokenName("Seconds between GAMES");
+    edit.SetValue(5);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit.Editor());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::SpinBox);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Seconds between GAMES");
+    QAccessibleValueInterface* value = spoken->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 5);
+    EXPECT_EQ(value->minimumValue().toInt(), 5);
+    EXPECT_EQ(value->maximumValue().toInt(), 60);
+    value->setCurrentValue(70);
+    EXPECT_EQ(edit.Editor()->text(), "60");
+    edit.Editor()->setText("abc");
+    EXPECT_EQ(value->currentValue().toInt(), 5);
+    QAccessibleTextInterface* text = spoken->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "abc");
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(edit.Editor()->selectedText(), "bc");
+    // A plain edit elsewhere stays a text field.
+    QLineEdit plain;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::EditableText);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -106,6 +107,37 @@ TEST_F(SettingsOnDisk, AReadOnlyFileRefusesTheSaveAndKeepsTheOldValues) {
 
     settings.SelectModeParameters(1);
     EXPECT_EQ(settings.Parameters.PlayerName[1], "HUMAN");
+}
+
+// A settings file followed by 2 GB of NULs (sparse): read from its start, never cut by a save.
+TEST_F(SettingsOnDisk, AHugeFileIsReadAndItsSaveFailsWithTheWriteMessage) {
+    {
+        IniProfile profile;
+        SettingsFile settings(profile, boxes_, module_);
+        settings.SelectModeParameters(1);
+        settings.Parameters.PlayerName[1] = "Ann";
+        ASSERT_TRUE(settings.SaveModeParametersReporting(1));
+    }
+    const std::uintmax_t huge = std::uintmax_t{2} << 30;
+    fs::resize_file(ini_, huge);
+    boxes_.shown.clear();
+    IniProfile profile;
+    SettingsFile settings(profile, boxes_, module_);
+    settings.SelectModeParameters(1);
+    EXPECT_EQ(settings.Parameters.PlayerName[1], "Ann");
+    EXPECT_EQ(settings.Parameters.PlayerName[2], "COMPUTER");
+    EXPECT_TRUE(boxes_.shown.empty()) << "nothing recreated";
+
+    settings.Parameters.PlayerName[1] = "Bo";
+    EXPECT_FALSE(settings.SaveModeParametersReporting(1));
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].caption, "Error");
+    EXPECT_EQ(boxes_.shown[0].text,
+              "Error in writing to file \"" + ini_ + "\" - parameters not changed");
+    EXPECT_EQ(fs::file_size(ini_), huge);
+    settings.SelectModeParameters(1);
+    EXPECT_EQ(settings.Parameters.PlayerName[1], "Ann");
+    EXPECT_EQ(EntriesInDirectory(), 1u);
 }
 
 TEST_F(SettingsOnDisk, ASaveFailingPartWayLeavesTheFileAsItWas) {

@@ -73,11 +73,14 @@ public:
                                         changingSources.contains(path));
     }
     std::unique_ptr<FileReplacement> CreateReplacement(const std::string& path,
-                                                       unsigned executePermissions,
+                                                       std::optional<unsigned> executePermissions,
                                                        std::string& error) override {
         log.push_back("replace " + path);
         (void)error;
-        return std::make_unique<Replacement>(*this, Resolve(path), executePermissions);
+        const std::string target = Resolve(path);
+        const auto old = files.find(target);
+        const unsigned kept = old == files.end() ? 0 : old->second.execute;
+        return std::make_unique<Replacement>(*this, target, executePermissions.value_or(kept));
     }
 
     std::string Resolve(const std::string& path) const {

@@ -24,7 +24,7 @@ inline std::optional<Start> ParseStart(const std::string& text, std::string& err
         return std::nullopt;
     }
     const solver::BoardMasks m = solver::MasksOf(*board);
-    if (std::popcount(m.player1) != std::popcount(m.player2)) {
+    if (solver::Count(m.player1) != solver::Count(m.player2)) {
         error = "the opener ('1') must be to move: as many '1' as '2'";
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "qubrixel-build-book: " << problem << "\n"
-              << "usage: qubrixel-build-book [--board B] [--node-cap N] OUTPUT\n"
+              << "usage: qubrixel-build-book [--board B] [--node-cap N] [--quiet] OUTPUT\n"
               << "  B: 64 characters, cell 1 first: '.' empty, '1' the opener, '2' the other\n";
     return 2;
 }
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     std::string board(64, '.');
     std::uint32_t cap = 5000;
     std::string output;
+    bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--board" && i + 1 < argc) {
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
                 return Usage("the node cap must be a number from 1 to 9999999");
             }
             cap = static_cast<std::uint32_t>(std::stoul(text));
+        } else if (arg == "--quiet") {
+            quiet = true;
         } else if (output.empty() && !arg.empty() && arg[0] != '-') {
             output = arg;
         } else {
@@ -80,7 +83,13 @@ int main(int argc, char** argv) {
         return Usage(error);
     }
     const auto begun = std::chrono::steady_clock::now();
-    const auto build = qubrixel::solver::BuildBook(start->opener, start->other, cap);
+    const auto build = qubrixel::solver::BuildBook(
+        start->opener, start->other, cap, [&](const qubrixel::solver::ProofStats& s) {
+            if (!quiet) {
+                std::cerr << s.expansions << " expansions, " << s.evaluations << " evaluated, "
+                          << s.tableEntries << " entries\n";
+            }
+        });
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (!build.book) {

@@ -130,9 +130,13 @@ private:
 
 } // namespace
 
-BookBuild BuildBook(Mask opener, Mask other, std::uint32_t leafNodeCap) {
+BookBuild BuildBook(Mask opener, Mask other, std::uint32_t leafNodeCap,
+                    const std::function<void(const ProofStats&)>& progress) {
     BookBuild result;
     ProofSearch proof(leafNodeCap);
+    if (progress) {
+        proof.OnProgress(progress, 10000);
+    }
     const ProofResult root = proof.Prove(opener, other);
     const ProofStats& stats = proof.Stats();
     result.stats.expansions = stats.expansions;

@@ -3,8 +3,10 @@
 
 #include "solver/Masks.h"
 #include "solver/PerfectBook.h"
+#include "solver/ProofSearch.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,7 +30,9 @@ struct BookBuild {
 // Proves the position a win for the opener (to move, `opener` its marks) from an empty table,
 // then replays the run-time rule along every line of its strategy, storing the proven move
 // wherever the rule would not find one. One thread, same book on every run.
-BookBuild BuildBook(Mask opener, Mask other, std::uint32_t leafNodeCap);
+// `progress`, when given, hears the proof's figures now and then.
+BookBuild BuildBook(Mask opener, Mask other, std::uint32_t leafNodeCap,
+                    const std::function<void(const ProofStats&)>& progress = {});
 
 struct BookCheck {
     bool ok = false;

@@ -35,8 +35,9 @@ const std::array<CellLineList, CellCount>& LinesThroughCells() {
 Mask CompletingCells(Mask mine, Mask theirs) {
     Mask cells = 0;
     for (const Mask line : LineMasks()) {
-        if ((line & theirs) == 0 && std::popcount(line & mine) == 3) {
-            cells |= line & ~mine;
+        const Mask rest = line & ~mine;
+        if ((line & theirs) == 0 && ExactlyOne(rest)) {
+            cells |= rest;
         }
     }
     return cells;

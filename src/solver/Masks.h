@@ -39,6 +39,20 @@ struct BoardMasks {
 };
 BoardMasks MasksOf(const Board& board);
 
+// Bit counts without the library call the baseline instruction set would make of popcount.
+constexpr bool AtLeastTwo(Mask m) {
+    return (m & (m - 1)) != 0;
+}
+constexpr bool ExactlyOne(Mask m) {
+    return m != 0 && !AtLeastTwo(m);
+}
+constexpr int Count(Mask m) {
+    m = m - ((m >> 1) & 0x5555555555555555ULL);
+    m = (m & 0x3333333333333333ULL) + ((m >> 2) & 0x3333333333333333ULL);
+    m = (m + (m >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((m * 0x0101010101010101ULL) >> 56);
+}
+
 // The lowest cell of a non-empty mask.
 inline int LowestCell(Mask m) {
     return std::countr_zero(m) + 1;

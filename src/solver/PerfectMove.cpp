@@ -20,7 +20,7 @@ std::optional<PerfectChoice> PerfectMoveOnMasks(const PerfectBook* book, std::ui
         return answer(LowestCell(win), PerfectSource::WinInOne);
     }
     const Mask threats = CompletingCells(c.second, c.first);
-    if (std::popcount(threats) == 1) {
+    if (ExactlyOne(threats)) {
         return answer(LowestCell(threats), PerfectSource::ForcedBlock);
     }
     if (threats != 0) {
@@ -45,7 +45,7 @@ std::optional<PerfectChoice> PerfectMove(const PerfectBook& book, const Board& b
     const BoardMasks m = MasksOf(board);
     const Mask mine = opener == 2 ? m.player2 : m.player1;
     const Mask theirs = opener == 2 ? m.player1 : m.player2;
-    if (std::popcount(mine) != std::popcount(theirs)) {
+    if (Count(mine) != Count(theirs)) {
         return std::nullopt;
     }
     return PerfectMoveOnMasks(&book, book.LeafNodeCap(), mine, theirs);

@@ -29,6 +29,7 @@ struct Child {
     int cell = 0;
     Mask a = 0;
     Mask d = 0;
+    int symmetry = 0; // maps the parent's cells onto the child's canonical ones
 };
 
 // How much a move does for the mover: its lines still open to it, weighted by its marks on
@@ -41,10 +42,10 @@ int MoveScore(int cell, Mask mover, Mask opponent) {
     for (int i = 0; i < through.count; ++i) {
         const Mask line = lines[through.lines[i]];
         if ((line & opponent) == 0) {
-            score += weight[std::popcount(line & mover)];
+            score += weight[Count(line & mover)];
         }
         if ((line & mover) == 0) {
-            score += weight[std::popcount(line & opponent)];
+            score += weight[Count(line & opponent)];
         }
     }
     return score;
@@ -59,6 +60,8 @@ struct ProofSearch::Impl {
     std::int64_t budget = 0; // 0: none
     std::int64_t work = 0;
     bool stopped = false;
+    std::function<void(const ProofStats&)> report;
+    std::int64_t reportEvery = 0;
 
     bool OutOfBudget() {
         if (budget > 0 && work >= budget) {
@@ -67,8 +70,10 @@ struct ProofSearch::Impl {
         return stopped;
     }
 
-    // a: the attacker's marks, d: the defender's; orNode: the attacker is to move.
-    Numbers Evaluate(Mask a, Mask d, bool orNode) {
+    // a: the attacker's marks, d: the defender's; orNode: the attacker is to move. `hint`, at
+    // an attacker's node, is a threat sequence that may still win here, and takes the one the
+    // search finds.
+    Numbers Evaluate(Mask a, Mask d, bool orNode, std::vector<int>* hint = nullptr) {
         ++stats.evaluations;
         ++work;
         const Mask empty = ~(a | d);
@@ -76,23 +81,72 @@ struct ProofSearch::Impl {
             if (CompletingCells(a, d) != 0) {
                 return Proven;
             }
-            if (std::popcount(CompletingCells(d, a)) >= 2 || empty == 0 || !HasOpenLine(d)) {
+            if (AtLeastTwo(CompletingCells(d, a)) || empty == 0 || !HasOpenLine(d)) {
                 return Disproven;
             }
-            ThreatLimits limits;
-            limits.nodeCap = leafNodeCap;
-            const ThreatOutcome t = SearchThreats(a, d, limits);
-            stats.threatNodes += t.nodes;
-            work += t.nodes;
+            if (hint && !hint->empty() && StillForces(a, d, *hint)) {
+                return Proven;
+            }
+            const ThreatOutcome t = Threats(a, d);
+            if (t.win && hint) {
+                *hint = t.win->sequence;
+            }
             return t.win ? Proven : Numbers{1, 1};
         }
         if (CompletingCells(d, a) != 0 || empty == 0 || !HasOpenLine(d)) {
             return Disproven;
         }
-        if (std::popcount(CompletingCells(a, d)) >= 2) {
+        if (AtLeastTwo(CompletingCells(a, d))) {
             return Proven;
         }
         return Numbers{1, 1};
+    }
+
+    ThreatOutcome Threats(Mask a, Mask d) {
+        ThreatLimits limits;
+        limits.nodeCap = leafNodeCap;
+        ThreatOutcome t = SearchThreats(a, d, limits);
+        stats.threatNodes += t.nodes;
+        work += t.nodes;
+        return t;
+    }
+
+    // Evaluates the children the table does not hold. Below a defender's node most replies
+    // leave the attacker's threat sequence standing: the attacker's sequence as if the defender
+    // passed, then the last one found for a sibling, is tried before a search of its own.
+    void EvaluateChildren(Mask a, Mask d, bool orNode, const std::vector<Child>& children) {
+        std::vector<int> hint; // in the parent's cells
+        bool hinted = false;
+        std::vector<int> mapped;
+        for (const Child& c : children) {
+            if (table.Find(c.a, c.d)) {
+                continue;
+            }
+            if (orNode) {
+                table.Store(c.a, c.d, Evaluate(c.a, c.d, false));
+                continue;
+            }
+            if (!hinted) {
+                hinted = true;
+                const ThreatOutcome t = Threats(a, d);
+                if (t.win) {
+                    hint = t.win->sequence;
+                }
+            }
+            mapped = hint;
+            for (int& cell : mapped) {
+                cell = ApplyToCell(c.symmetry, cell);
+            }
+            const std::vector<int> before = mapped;
+            table.Store(c.a, c.d, Evaluate(c.a, c.d, true, &mapped));
+            if (mapped != before) {
+                const int back = Inverse(c.symmetry);
+                for (int& cell : mapped) {
+                    cell = ApplyToCell(back, cell);
+                }
+                hint = mapped;
+            }
+        }
     }
 
     Numbers Lookup(Mask a, Mask d, bool orNode) {
@@ -128,6 +182,7 @@ struct ProofSearch::Impl {
         for (const auto& [score, cell] : order) {
             Mask bestA = ~Mask{0};
             Mask bestD = ~Mask{0};
+            int bestG = 0;
             for (int g = 0; g < SymmetryCount; ++g) {
                 const Mask bit = Mask{1} << perms[g][cell - 1];
                 const Mask ca = orNode ? imageA[g] | bit : imageA[g];
@@ -135,13 +190,14 @@ struct ProofSearch::Impl {
                 if (ca < bestA || (ca == bestA && cd < bestD)) {
                     bestA = ca;
                     bestD = cd;
+                    bestG = g;
                 }
             }
             const bool seen = std::any_of(out.begin(), out.end(), [&](const Child& c) {
                 return c.a == bestA && c.d == bestD;
             });
             if (!seen) {
-                out.push_back({cell, bestA, bestD});
+                out.push_back({cell, bestA, bestD, bestG});
             }
         }
     }
@@ -150,8 +206,13 @@ struct ProofSearch::Impl {
     Numbers Mid(Mask a, Mask d, bool orNode, std::uint64_t thPn, std::uint64_t thDn) {
         ++stats.expansions;
         ++work;
+        if (report && stats.expansions % reportEvery == 0) {
+            stats.tableEntries = table.Size();
+            report(stats);
+        }
         std::vector<Child> children;
         Children(a, d, orNode, children);
+        EvaluateChildren(a, d, orNode, children);
         std::vector<Numbers> values(children.size());
         while (true) {
             std::uint64_t minValue = Inf; // pn at an OR node, dn at an AND node
@@ -231,6 +292,12 @@ ProofSearch::~ProofSearch() = default;
 const ProofStats& ProofSearch::Stats() const {
     impl_->stats.tableEntries = impl_->table.Size();
     return impl_->stats;
+}
+
+void ProofSearch::OnProgress(std::function<void(const ProofStats&)> report,
+                             std::int64_t expansions) {
+    impl_->report = std::move(report);
+    impl_->reportEvery = std::max<std::int64_t>(1, expansions);
 }
 
 ProofResult ProofSearch::Prove(Mask attacker, Mask defender, std::int64_t nodeBudget) {

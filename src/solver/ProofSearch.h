@@ -6,6 +6,7 @@
 #include "solver/Symmetry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace qubrixel::solver {
@@ -48,6 +49,8 @@ public:
     // attacker to move; cells of the result are those of the masks given.
     ProofResult Prove(Mask attacker, Mask defender, std::int64_t nodeBudget = 0);
     const ProofStats& Stats() const;
+    // Called every `expansions` expansions, for a long run's progress.
+    void OnProgress(std::function<void(const ProofStats&)> report, std::int64_t expansions);
 
 private:
     struct Impl;

@@ -45,8 +45,9 @@ FailCache& Cache() {
 Mask ThreatMoves(Mask a, Mask d) {
     Mask cells = 0;
     for (const Mask line : LineMasks()) {
-        if ((line & d) == 0 && std::popcount(line & a) == 2) {
-            cells |= line & ~a;
+        const Mask rest = line & ~a;
+        if ((line & d) == 0 && ExactlyOne(rest & (rest - 1))) {
+            cells |= rest;
         }
     }
     return cells;
@@ -59,8 +60,9 @@ Mask ThreatsThrough(int cell, Mask a, Mask d) {
     Mask cells = 0;
     for (int i = 0; i < through.count; ++i) {
         const Mask line = lines[through.lines[i]];
-        if ((line & d) == 0 && std::popcount(line & a) == 3) {
-            cells |= line & ~a;
+        const Mask rest = line & ~a;
+        if ((line & d) == 0 && ExactlyOne(rest)) {
+            cells |= rest;
         }
     }
     return cells;
@@ -72,8 +74,9 @@ struct Search {
     bool capped = false;
     std::vector<int> sequence;
 
-    // Attacker to move, with no three of its own left open but a possible forced block.
-    bool Attack(Mask a, Mask d, int left) {
+    // Attacker to move, with no three of its own left open; `defenderWins` the cells that
+    // would complete a line for the defender.
+    bool Attack(Mask a, Mask d, Mask defenderWins, int left) {
         if (++nodes > nodeCap) {
             capped = true;
             return false;
@@ -85,8 +88,7 @@ struct Search {
         if (cache.Failed(a, d, left)) {
             return false;
         }
-        const Mask defenderWins = CompletingCells(d, a);
-        if (std::popcount(defenderWins) >= 2) {
+        if (AtLeastTwo(defenderWins)) {
             return false;
         }
         Mask candidates = defenderWins != 0 ? defenderWins : ThreatMoves(a, d);
@@ -99,12 +101,14 @@ struct Search {
                 continue; // a forced block that threatens nothing hands the defender the move
             }
             sequence.push_back(m);
-            if (std::popcount(threats) >= 2) {
+            if (AtLeastTwo(threats)) {
                 return true;
             }
             const int t = LowestCell(threats);
             sequence.push_back(t);
-            if (Attack(a2, d | CellBit(t), left - 1)) {
+            // The defender had no three left once m was played: new ones run through t.
+            const Mask d2 = d | CellBit(t);
+            if (Attack(a2, d2, ThreatsThrough(t, d2, a2), left - 1)) {
                 return true;
             }
             sequence.resize(sequence.size() - 2);
@@ -138,7 +142,7 @@ ThreatOutcome SearchThreats(Mask attacker, Mask defender, const ThreatLimits& li
     const int first = limits.shortest ? 1 : limits.maxThreats;
     for (int k = first; k <= limits.maxThreats && !search.capped; ++k) {
         ++cache.stamp;
-        if (search.Attack(attacker, defender, k)) {
+        if (search.Attack(attacker, defender, CompletingCells(defender, attacker), k)) {
             int threats = 0;
             for (std::size_t i = 0; i < search.sequence.size(); i += 2) {
                 ++threats;
@@ -150,6 +154,34 @@ ThreatOutcome SearchThreats(Mask attacker, Mask defender, const ThreatLimits& li
     out.nodes = search.nodes;
     out.capped = search.capped;
     return out;
+}
+
+bool StillForces(Mask a, Mask d, const std::vector<int>& sequence) {
+    if (sequence.empty() || sequence.size() % 2 == 0) {
+        return false;
+    }
+    for (std::size_t i = 0;; i += 2) {
+        const int m = sequence[i];
+        if ((a | d) & CellBit(m)) {
+            return false;
+        }
+        const Mask defenderWins = CompletingCells(d, a);
+        a |= CellBit(m);
+        if (HasFourInLine(a)) {
+            return true;
+        }
+        if ((defenderWins & ~CellBit(m)) != 0) {
+            return false;
+        }
+        const Mask threats = CompletingCells(a, d);
+        if (AtLeastTwo(threats)) {
+            return true;
+        }
+        if (i + 1 == sequence.size() || threats != CellBit(sequence[i + 1])) {
+            return false;
+        }
+        d |= threats;
+    }
 }
 
 ThreatOutcome FindThreatWin(const Board& board, int attacker, const ThreatLimits& limits) {

@@ -37,6 +37,12 @@ struct ThreatOutcome {
 // The search on masks as given, attacker to move. Sound: a win it returns is forced.
 ThreatOutcome SearchThreats(Mask attacker, Mask defender, const ThreatLimits& limits);
 
+// Whether a sequence (attacker, forced reply, ..., attacker) still forces the win by the rules
+// in this position: each attacker move legal and made while the defender threatens at most that
+// very cell, each reply the one cell the attacker then threatens, and the last move winning or
+// making two threats. Sound on its own, so a sibling's sequence can settle a position.
+bool StillForces(Mask attacker, Mask defender, const std::vector<int>& sequence);
+
 // The same on the board's canonical form, so the answer does not depend on which symmetric
 // copy is asked; cells of the result are the board's own.
 ThreatOutcome FindThreatWin(const Board& board, int attacker, const ThreatLimits& limits);

@@ -220,9 +220,10 @@ void TfrmPuzzles::StartPuzzle() {
     const int attacker = session_->Attacker();
     const int level = puzzles_[current_].level;
     Refresh();
-    const std::string text = Name(attacker) + " to move wins with " + std::to_string(level) +
-                             (level == 1 ? " threat" : " threats") +
-                             ": make each threat, the last one double.";
+    const std::string text = level == 1
+                                 ? Name(attacker) + " to move wins with a double threat."
+                                 : Name(attacker) + " to move wins with " + std::to_string(level) +
+                                       " threats: each forces its block, the last one is double.";
     Show(text, Summary());
 }
 

@@ -6,6 +6,7 @@
 #include "solver/ProofSearch.h"
 #include "solver/ThreatSearch.h"
 
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -126,10 +127,12 @@ PuzzleReply PuzzleSession::Play(int cell) {
             order.push_back(c);
         }
         std::size_t longest = 0;
+        std::array<bool, CellCount + 1> tried{};
         for (const int r : order) {
-            if (!board_.IsEmpty(r)) {
+            if (!board_.IsEmpty(r) || tried[static_cast<std::size_t>(r)]) {
                 continue;
             }
+            tried[static_cast<std::size_t>(r)] = true;
             board_.Place(r, defender);
             auto answer = ProveFrom(board_, attacker, DefenceThreatNodes, DefenceProofNodes);
             board_.TakeBack(r);

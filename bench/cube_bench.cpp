@@ -13,6 +13,7 @@
 // to a file name, the mid-game frame is also saved there to be looked at.
 
 #include "forms/Cube.h"
+#include "forms/CubePainter.h"
 #include "forms/CubeScene.h"
 #include "forms/FormWindows.h"
 #include "forms/Main.h"
@@ -79,21 +80,30 @@ void Frame(benchmark::State& state) {
     const int ratio = static_cast<int>(state.range(0));
     QImage image(800 * ratio, 800 * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    const CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
+    CubeScene scene = state.range(1) != 0 ? MidGame() : Empty();
+    scene.numbers = state.range(3) != 0;
     CubeView view;
+    const bool quick = state.range(2) != 0;
+    CubePainter cube(CubePainter::Ways{quick, quick});
     for (auto _ : state) {
         view.Turn(1.5, 0.5);
         const CubeProjection projection(view, 800, 800);
         QPainter painter(&image);
-        PaintCube(painter, projection, scene, 800, 800);
+        cube.Paint(painter, projection, scene, 800, 800);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["threats"] = static_cast<double>(scene.threats.size());
 }
-// Arguments: the scale factor, then 1 for the game twenty moves in, 0 for the empty board.
-BENCHMARK(Frame)->Args({1, 1})->Args({2, 1})->Args({1, 0})->Args({2, 0})->Unit(
-    benchmark::kMillisecond);
+// Arguments: the scale factor; 1 for the game twenty moves in, 0 for the empty board; 1 for
+// the painter's quick ways (copies of its shaded balls, hairline grids), 0 for its slow ones,
+// as it painted before them; 1 with the cells' numbers on the balls.
+BENCHMARK(Frame)
+    ->ArgsProduct({{1, 2}, {1, 0}, {1, 0}, {0}})
+    ->Args({1, 1, 1, 1})
+    ->Args({2, 1, 1, 1})
+    ->ArgNames({"scale", "game", "quick", "numbers"})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under any frame: filling the same image once. On a shared machine the absolute
 // times move with the load; the ratio of a frame to this, in one run, moves far less.
@@ -174,7 +184,7 @@ void SaveFrame(const char* path) {
     CubeScene scene = MidGame();
     scene.wonLine = 1;
     QPainter painter(&image);
-    PaintCube(painter, CubeProjection(CubeView{}, 800, 800), scene, 800, 800);
+    CubePainter().Paint(painter, CubeProjection(CubeView{}, 800, 800), scene, 800, 800);
     painter.end();
     image.save(QString::fromLocal8Bit(path));
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The settings file at 12 MB: a mode switch (the load of one section) and a save, through the
 // real profile writer on disk, next to the same work done one key at a time (one read or one
-// rewrite of the whole file per key, as a reader without a section read does it).
+// rewrite of the whole file per key, as a reader without a section read does it). Then the
+// load at start-up from a file whose three sections are followed by 2 GB of NULs (a hole),
+// which the reader's bound keeps to a few milliseconds.
 //
 //   cmake --build --preset dev --target settings_bench
 //   build/dev/bench/settings_bench [--benchmark_filter=...]
@@ -89,6 +91,29 @@ struct BigFile {
     std::uintmax_t bytes = 0;
 };
 
+// The three sections of the program, then a hole of NULs up to 2 GB.
+struct HugeSparseFile {
+    HugeSparseFile() {
+        const char* base = std::getenv("QUBRIXEL_BENCH_DIR");
+        dir = fs::path(base != nullptr ? base : fs::temp_directory_path().string()) /
+              ("qubrixel-settings-sparse-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        module = std::make_unique<BenchModule>((dir / "qubrixel").string());
+        IniProfile profile;
+        NoBoxes boxes;
+        SettingsFile settings(profile, boxes, *module);
+        settings.SelectModeParameters(1);
+        fs::resize_file(dir / "qubrixel.INI", std::uintmax_t{2} << 30);
+    }
+    ~HugeSparseFile() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path dir;
+    std::unique_ptr<BenchModule> module;
+};
+
 BigFile& File() {
     static BigFile file;
     return file;
@@ -164,7 +189,24 @@ void BM_SaveModeKeyByKey(benchmark::State& state) {
     Label(state);
 }
 
+// The first mode selection at start-up with a 2 GB settings file.
+void BM_SelectModeHugeSparse(benchmark::State& state) {
+    static HugeSparseFile file;
+    IniProfile profile;
+    NoBoxes boxes;
+    SettingsFile settings(profile, boxes, *file.module);
+    for (auto _ : state) {
+        settings.SelectModeParameters(1);
+        benchmark::DoNotOptimize(settings.Parameters.PlayerName[1].data());
+    }
+    if (settings.Parameters.PlayerName[1] != "HUMAN") {
+        state.SkipWithError("the section was not read");
+    }
+    state.SetLabel("2 GB, sparse");
+}
+
 BENCHMARK(BM_SelectMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectModeHugeSparse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectModeKeyByKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveModeKeyByKey)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "forms/BesideMain.h"
 
+#include "game/MainGame.h"
+
+#include <QKeySequence>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
-#include <QWidget>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -20,10 +24,18 @@ int RightOf(const QRect& main) {
     return main.right() + 1 + Gap;
 }
 
+// The window system's frame around the window's client area; none before it is shown.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
 } // namespace
 
-void PlaceBesideMain(QWidget& window, const QRect& main, const QScreen* screen,
-                     const BesidePlace& place) {
+void PlaceBesideMain(QWidget& window, const QRect& main, const QMargins& mainFrame,
+                     const QScreen* screen, const BesidePlace& place) {
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
     if (area.isEmpty()) {
         window.move(place.side == Side::Right ? RightOf(main) : LeftOf(main, place.size.width()),
@@ -44,10 +56,55 @@ void PlaceBesideMain(QWidget& window, const QRect& main, const QScreen* screen,
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
     const int y =
         std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
-    // The frame around the client area, once the window system has given it one.
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    window.resize(width - frame.width(), height - frame.height());
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull()) {
+        frame = mainFrame;
+    }
+    window.resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
     window.move(x, y);
+}
+
+BesideMainWindow::BesideMainWindow(MainGame& game, BesidePlace place, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game), place_(place) {
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, [this] { TakeBack(); });
+    auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    hint->setContext(Qt::WindowShortcut);
+    connect(hint, &QShortcut::activated, this, [this] { Hint(); });
+    game_.AddListener(*this);
+}
+
+BesideMainWindow::~BesideMainWindow() {
+    game_.RemoveListener(*this);
+}
+
+void BesideMainWindow::ShowBeside(const QWidget* mainWindow) {
+    if (!placed_) {
+        placed_ = true;
+        resize(place_.size);
+        if (mainWindow != nullptr) {
+            BesidePlace place = place_;
+            place.narrowest = std::max(place.narrowest, minimumSizeHint().width());
+            PlaceBesideMain(*this, mainWindow->frameGeometry(), FrameMargins(*mainWindow),
+                            mainWindow->screen(), place);
+        }
+    }
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+    if (focusProxy() != nullptr) {
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void BesideMainWindow::TakeBack() {
+    game_.TakeBackMoves();
+}
+
+void BesideMainWindow::Hint() {
+    game_.GiveHint();
 }
 
 } // namespace qubrixel

@@ -1,197 +1,69 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Cube.h"
 
-#include "forms/BesideMain.h"
 #include "game/GameAnnouncer.h"
 #include "game/MainGame.h"
 #include "qt/Announcements.h"
+#include "record/MoveRecord.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QShortcut>
 #include <QSlider>
 
-#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace qubrixel {
 
 namespace {
 
-constexpr double TurnStep = 10.0;   // degrees per arrow key
-constexpr double DragDegrees = 0.5; // degrees per pixel dragged
-constexpr double ZoomStep = 1.15;   // per key or wheel notch
-constexpr double SpreadStep = 0.1;  // per key and per slider step
-constexpr int SpreadSteps = 20;     // the slider's range: MinSpread .. MaxSpread
-constexpr int DefaultWidth = 480;
-constexpr int DefaultHeight = 520;
-constexpr int NarrowestBeside = 180; // narrower than this beside the board is of no use
+// The slider's range: MinSpread .. MaxSpread in steps of SpreadStep.
+const int SpreadSteps = static_cast<int>(
+    std::lround((CubeView::MaxSpread - CubeView::MinSpread) / CubeView::SpreadStep));
 
-} // namespace
-
-TCubePicture::TCubePicture(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("imageCube"));
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    // Painted whole every time: nothing behind it needs drawing first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(160, 160);
-}
-
-CubeProjection TCubePicture::Projection() const {
-    return CubeProjection(View, width(), height());
-}
-
-void TCubePicture::Refresh() {
-    if (!painted_ || View != paintedView_ || !(Scene == paintedScene_)) {
-        update();
+// A digit of a cell number as the board takes it: the character typed, main keys or keypad.
+char CellDigit(const QKeyEvent& key) {
+    const QString text = key.text();
+    const bool commandKey =
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (commandKey || text.size() != 1 || text[0] < u'0' || text[0] > u'9') {
+        return 0;
     }
+    return static_cast<char>(text[0].unicode());
 }
 
-void TCubePicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintCube(painter, Projection(), Scene, width(), height());
-    paintedView_ = View;
-    paintedScene_ = Scene;
-    painted_ = true;
-    ++paintCount_;
-}
-
-void TCubePicture::ChangeView(const CubeView& view) {
-    if (view != View) {
-        View = view;
-        Q_EMIT viewChanged();
-        Refresh();
-    }
-}
-
-void TCubePicture::keyPressEvent(QKeyEvent* event) {
-    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
-    CubeView view = View;
-    const int before = Cursor.Cell();
-    switch (event->key()) {
+// The keys the cube's picture and controls act on.
+bool IsCubeKey(const QKeyEvent& key) {
+    switch (key.key()) {
     case Qt::Key_Left:
-        ctrl ? Cursor.Move(CubeCursor::Step::Left) : view.Turn(-TurnStep, 0);
-        break;
     case Qt::Key_Right:
-        ctrl ? Cursor.Move(CubeCursor::Step::Right) : view.Turn(TurnStep, 0);
-        break;
     case Qt::Key_Up:
-        ctrl ? Cursor.Move(CubeCursor::Step::Up) : view.Turn(0, -TurnStep);
-        break;
     case Qt::Key_Down:
-        ctrl ? Cursor.Move(CubeCursor::Step::Down) : view.Turn(0, TurnStep);
-        break;
-    case Qt::Key_PageDown:
-        Cursor.Move(CubeCursor::Step::NextPlane);
-        break;
     case Qt::Key_PageUp:
-        Cursor.Move(CubeCursor::Step::PreviousPlane);
-        break;
+    case Qt::Key_PageDown:
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        view.Zoom(ZoomStep);
-        break;
     case Qt::Key_Minus:
-        view.Zoom(1 / ZoomStep);
-        break;
     case Qt::Key_BracketLeft:
-        view.SetSpread(view.spread - SpreadStep);
-        break;
     case Qt::Key_BracketRight:
-        view.SetSpread(view.spread + SpreadStep);
-        break;
     case Qt::Key_Home:
-        view.Reset();
-        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Q_EMIT cellKeyed(Cursor.Cell());
-        return;
+        return true;
     default:
-        // Left to the window's own key commands.
-        event->ignore();
-        return;
-    }
-    if (Cursor.Cell() != before) {
-        Scene.cursor = Cursor.Cell();
-        Q_EMIT cursorChanged(Cursor.Cell());
-        Refresh();
-    }
-    ChangeView(view);
-}
-
-void TCubePicture::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        dragging_ = false;
-        pressAt_ = lastAt_ = event->position().toPoint();
+        return false;
     }
 }
 
-void TCubePicture::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if ((event->buttons() & Qt::LeftButton) == 0) {
-        const CubeProjection projection = Projection();
-        SetHover(projection.HitTest({static_cast<double>(at.x()), static_cast<double>(at.y())}));
-        return;
-    }
-    if (!dragging_ && (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-        dragging_ = true;
-    }
-    if (dragging_) {
-        CubeView view = View;
-        view.Turn((at.x() - lastAt_.x()) * DragDegrees, (at.y() - lastAt_.y()) * DragDegrees);
-        lastAt_ = at;
-        ChangeView(view);
-    }
-}
-
-void TCubePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const bool wasDrag = dragging_;
-    dragging_ = false;
-    if (wasDrag) {
-        return;
-    }
-    const QPointF at = event->position();
-    const int cell = Projection().HitTest({at.x(), at.y()});
-    if (cell != 0) {
-        Q_EMIT cellClicked(cell);
-    }
-}
-
-void TCubePicture::wheelEvent(QWheelEvent* event) {
-    const double notches = event->angleDelta().y() / 120.0;
-    if (notches != 0) {
-        CubeView view = View;
-        view.Zoom(std::pow(ZoomStep, notches));
-        ChangeView(view);
-    }
-    event->accept();
-}
-
-void TCubePicture::leaveEvent(QEvent*) {
-    SetHover(0);
-}
-
-void TCubePicture::SetHover(int cell) {
-    if (cell != Scene.hover) {
-        Scene.hover = cell;
-        Q_EMIT hoverChanged(cell);
-        Refresh();
-    }
-}
+} // namespace
 
 TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), cursorLines_(new Announcements(this)) {
+    : BesideMainWindow(game, {Side::Right, QSize(DefaultWidth, DefaultHeight), NarrowestBeside},
+                       parent),
+      cursorLines_(new Announcements(this)) {
     setObjectName(QStringLiteral("frmCube"));
     setWindowTitle(QStringLiteral("Cube"));
     // The main window alone ends the program.
@@ -206,15 +78,22 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
     trackSpread->setAccessibleName(QStringLiteral("Spread"));
     chkShowThreats = new QCheckBox(QStringLiteral("Show &threats"), this);
     chkShowThreats->setObjectName(QStringLiteral("chkShowThreats"));
+    chkShowNumbers = new QCheckBox(QStringLiteral("Show &numbers"), this);
+    chkShowNumbers->setObjectName(QStringLiteral("chkShowNumbers"));
+    lblHint = new QLabel(this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setWordWrap(true);
     lblCell = new QLabel(this);
     lblCell->setObjectName(QStringLiteral("lblCell"));
     lblCell->setMinimumWidth(lblCell->fontMetrics().horizontalAdvance(QStringLiteral("Cell 00")));
-    // Every key is the picture's: the controls beside it never take the focus.
-    trackSpread->setFocusPolicy(Qt::NoFocus);
-    chkShowThreats->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every control; a click on one leaves the focus on the picture, whose keys
+    // they are.
+    trackSpread->setFocusPolicy(Qt::TabFocus);
+    chkShowThreats->setFocusPolicy(Qt::TabFocus);
+    chkShowNumbers->setFocusPolicy(Qt::TabFocus);
     lblSpread->setBuddy(trackSpread);
 
-    // Two rows, so that the window fits narrow room beside the board.
+    // Short rows, so that the window fits narrow room beside the board.
     auto* spread = new QHBoxLayout;
     spread->addWidget(lblSpread);
     spread->addWidget(trackSpread, 1);
@@ -227,13 +106,24 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
     layout->addWidget(imageCube, 1);
     layout->addLayout(spread);
     layout->addLayout(threats);
+    layout->addWidget(chkShowNumbers);
+    layout->addWidget(lblHint);
+    setTabOrder(imageCube, trackSpread);
+    setTabOrder(trackSpread, chkShowThreats);
+    setTabOrder(chkShowThreats, chkShowNumbers);
+    // Digits typed anywhere in the window enter a cell as on the board.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{imageCube, trackSpread, chkShowThreats, chkShowNumbers}) {
+        control->installEventFilter(this);
+    }
     setFocusProxy(imageCube);
 
     connect(trackSpread, &QSlider::valueChanged, this, [this](int value) {
-        imageCube->View.SetSpread(CubeView::MinSpread + value * SpreadStep);
+        imageCube->View.SetSpread(CubeView::MinSpread + value * CubeView::SpreadStep);
         imageCube->Refresh();
     });
-    connect(chkShowThreats, &QCheckBox::toggled, this, [this] { ReadGame(); });
+    connect(chkShowThreats, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(chkShowNumbers, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(imageCube, &TCubePicture::viewChanged, this, &TfrmCube::SyncSpread);
     connect(imageCube, &TCubePicture::cellClicked, this, &TfrmCube::ClickCell);
     connect(imageCube, &TCubePicture::cellKeyed, this, &TfrmCube::KeyCell);
@@ -242,40 +132,14 @@ TfrmCube::TfrmCube(MainGame& game, QWidget* parent)
 
     imageCube->Scene.cursor = imageCube->Cursor.Cell();
     SyncSpread();
-    ReadGame();
-    game_.AddListener(*this);
+    Refresh();
 }
 
-TfrmCube::~TfrmCube() {
-    game_.RemoveListener(*this);
-}
-
-void TfrmCube::ShowBeside(const QWidget* mainWindow) {
-    if (!placed_) {
-        placed_ = true;
-        resize(DefaultWidth, DefaultHeight);
-        if (mainWindow != nullptr) {
-            PlaceBesideMain(*this, mainWindow->frameGeometry(), mainWindow->screen(),
-                            {Side::Right, QSize(DefaultWidth, DefaultHeight), NarrowestBeside});
-        }
-    }
-    ReadGame();
-    show();
-    raise();
-    activateWindow();
-    imageCube->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TfrmCube::AddKeyCommand(const QKeySequence& key, std::function<void()> command) {
-    auto* shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, std::move(command));
-}
-
-void TfrmCube::ReadGame() {
-    CubeScene scene = CubeScene::Read(game_, chkShowThreats->isChecked());
+void TfrmCube::Refresh() {
+    CubeScene scene = CubeScene::Of(game_.Picture(), chkShowThreats->isChecked());
     scene.cursor = imageCube->Scene.cursor;
     scene.hover = imageCube->Scene.hover;
+    scene.numbers = chkShowNumbers->isChecked();
     const bool cursorHolderChanged = scene.owner[static_cast<std::size_t>(scene.cursor)] !=
                                      imageCube->Scene.owner[static_cast<std::size_t>(scene.cursor)];
     imageCube->Scene = std::move(scene);
@@ -283,6 +147,32 @@ void TfrmCube::ReadGame() {
     if (cursorHolderChanged || imageCube->accessibleName().isEmpty()) {
         SpeakCell(imageCube->Scene.cursor);
     }
+    lblHint->setText(QString::fromStdString(game_.Record().HintText()));
+}
+
+void TfrmCube::TakeBack() {
+    game_.ForgetTypedDigit();
+    BesideMainWindow::TakeBack();
+}
+
+void TfrmCube::Hint() {
+    game_.ForgetTypedDigit();
+    BesideMainWindow::Hint();
+}
+
+bool TfrmCube::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (const char digit = CellDigit(key); digit != 0) {
+            game_.FormKeyPress(digit);
+            return true;
+        }
+        if (IsCubeKey(key)) {
+            // Its own meaning, after the digit it interrupts is gone.
+            game_.ForgetTypedDigit();
+        }
+    }
+    return BesideMainWindow::eventFilter(watched, event);
 }
 
 void TfrmCube::ClickCell(int cell) {
@@ -325,8 +215,8 @@ void TfrmCube::ShowHover(int cell) {
 }
 
 void TfrmCube::SyncSpread() {
-    const int value =
-        static_cast<int>(std::lround((imageCube->View.spread - CubeView::MinSpread) / SpreadStep));
+    const int value = static_cast<int>(
+        std::lround((imageCube->View.spread - CubeView::MinSpread) / CubeView::SpreadStep));
     if (trackSpread->value() != value) {
         const QSignalBlocker block(trackSpread);
         trackSpread->setValue(value);

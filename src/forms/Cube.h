@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "forms/CubeScene.h"
-#include "game/GameListener.h"
-#include "view/CubeCursor.h"
-#include "view/CubeView.h"
+#include "forms/BesideMain.h"
+#include "forms/CubePicture.h"
 
-#include <QPoint>
-#include <QWidget>
-
-#include <functional>
+#include <string>
 
 class QCheckBox;
-class QKeySequence;
 class QLabel;
 class QSlider;
 
@@ -20,86 +14,37 @@ namespace qubrixel {
 
 class Announcements;
 
-class MainGame;
-
-// The picture of the cube: it keeps the keyboard focus of its window, turns with the mouse
-// and the keys, and plays the cell clicked or under the keyboard cursor.
-class TCubePicture : public QWidget {
+// The "Cube" window: the game of the main window in three dimensions, beside it.
+class TfrmCube : public BesideMainWindow {
     Q_OBJECT
 public:
-    explicit TCubePicture(QWidget* parent = nullptr);
+    static constexpr int DefaultWidth = 480;
+    static constexpr int DefaultHeight = 520;
+    static constexpr int NarrowestBeside = 180;
 
-    CubeView View;
-    CubeCursor Cursor;
-    CubeScene Scene;
-
-    // Where the cells lie in the picture as it is now.
-    CubeProjection Projection() const;
-    // Redraws when the scene or the view differs from what was last painted.
-    void Refresh();
-    // How often the picture has been painted.
-    int PaintCount() const { return paintCount_; }
-
-Q_SIGNALS:
-    // A cell chosen by a click on it, or by Space or Return under the keyboard cursor.
-    void cellClicked(int cell);
-    void cellKeyed(int cell);
-    // The cell under the mouse or the cursor changed (0: none); the view changed.
-    void hoverChanged(int cell);
-    void cursorChanged(int cell);
-    void viewChanged();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    QSize sizeHint() const override { return {480, 480}; }
-
-private:
-    void SetHover(int cell);
-    void ChangeView(const CubeView& view);
-
-    CubeView paintedView_;
-    CubeScene paintedScene_;
-    bool painted_ = false;
-    int paintCount_ = 0;
-    bool dragging_ = false;
-    QPoint pressAt_;
-    QPoint lastAt_;
-};
-
-// The "Cube" window: the game of the main window in three dimensions, beside it. Open
-// between games and live through the games that follow; the rules must outlive it.
-class TfrmCube : public QWidget, public GameListener {
-    Q_OBJECT
-public:
     explicit TfrmCube(MainGame& game, QWidget* parent = nullptr);
-    ~TfrmCube() override;
-
-    // Shows the window beside the given one (the first time) and brings it to the front.
-    void ShowBeside(const QWidget* mainWindow);
-    // A key command of the window that the picture leaves alone (Ctrl+Z and the like).
-    void AddKeyCommand(const QKeySequence& key, std::function<void()> command);
 
     TCubePicture* imageCube;
     QLabel* lblSpread;
     QSlider* trackSpread;
     QCheckBox* chkShowThreats;
+    QCheckBox* chkShowNumbers;
+    QLabel* lblHint;
     QLabel* lblCell;
 
+    // As in the move record window, after a first digit typed here is forgotten.
+    void TakeBack() override;
+    void Hint() override;
+
     // GameListener: every change of the game reads the scene again.
-    void GameBegun() override { ReadGame(); }
-    void MoveMade(int, int) override { ReadGame(); }
-    void TurnBegun(int) override { ReadGame(); }
-    void GameEnded(const std::string&) override { ReadGame(); }
-    void ModeSelected(int) override { ReadGame(); }
-    void SquaresChanged() override { ReadGame(); }
-    void MovesTakenBack(int) override { ReadGame(); }
-    void HintGiven(const std::string&) override { ReadGame(); }
+    void GameBegun() override { Refresh(); }
+    void MoveMade(int, int) override { Refresh(); }
+    void TurnBegun(int) override { Refresh(); }
+    void GameEnded(const std::string&) override { Refresh(); }
+    void ModeSelected(int) override { Refresh(); }
+    void SquaresChanged() override { Refresh(); }
+    void MovesTakenBack(int) override { Refresh(); }
+    void HintGiven(const std::string&) override { Refresh(); }
 
     // What a screen reader is told of a cell: "Square 22, plane 1, row 1, column 1,
     // PLAYER #1".
@@ -108,8 +53,13 @@ public:
     // changing under its focus).
     const Announcements& CursorLines() const { return *cursorLines_; }
 
+protected:
+    // Reads the scene and the hint from the game again.
+    void Refresh() override;
+    // Digits typed at any of the window's controls go to the board's entry of a cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void ReadGame();
     void ClickCell(int cell);
     void KeyCell(int cell);
     void SpeakCell(int cell);
@@ -117,9 +67,7 @@ private:
     void ShowHover(int cell);
     void SyncSpread();
 
-    MainGame& game_;
     Announcements* cursorLines_;
-    bool placed_ = false;
 };
 
 } // namespace qubrixel

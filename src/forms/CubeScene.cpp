@@ -1,166 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "forms/CubeScene.h"
 
-#include "game/MainGame.h"
-#include "qt/QtDesignValues.h"
-
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-
-#include <algorithm>
-
 namespace qubrixel {
 
-CubeScene CubeScene::Read(MainGame& game, bool withThreats) {
+CubeScene CubeScene::Of(const BoardPicture& picture, bool withThreats) {
     CubeScene s;
-    const Board& board = game.CurrentBoard();
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const auto i = static_cast<std::size_t>(cell);
-        s.owner[i] = board.CellOwner[i];
-        s.color[i] = game.SquareColor(cell);
-        s.raised[i] = game.SquareRaised(cell);
-    }
-    const GameState& state = game.State();
-    s.lastMove = state.LastMoveCell;
-    s.wonLine = state.WonLine;
-    s.hint = game.HintCell();
-    // The players' colours as their taken squares show them.
-    s.playerColor = {0, Colors::Red, Colors::Blue};
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        const auto i = static_cast<std::size_t>(cell);
-        if (s.owner[i] == OwnerPlayer1) {
-            s.playerColor[1] = s.color[i];
-        } else if (s.owner[i] == OwnerPlayer2) {
-            s.playerColor[2] = s.color[i];
-        }
-    }
+    static_cast<BoardPicture&>(s) = picture;
     if (withThreats) {
-        s.threats = ThreatLines(board);
+        Board marks;
+        marks.CellOwner = picture.owner;
+        s.threats = ThreatLines(marks);
     }
     return s;
-}
-
-namespace {
-
-QPointF At(const ProjectedCell& p) {
-    return {p.centre.x, p.centre.y};
-}
-
-QColor WithAlpha(QColor c, int alpha) {
-    c.setAlpha(alpha);
-    return c;
-}
-
-// The faint outline of each plane's 4 x 4 squares, farthest plane first.
-void PaintGrids(QPainter& painter, const CubeProjection& projection, double spread) {
-    std::array<int, 4> planes{0, 1, 2, 3};
-    auto planeDepth = [&](int p) { return projection.Project(0, (1.5 - p) * spread, 0).depth; };
-    std::sort(planes.begin(), planes.end(),
-              [&](int a, int b) { return planeDepth(a) > planeDepth(b); });
-    painter.setPen(QPen(QColor(96, 96, 96, 70), 1.0));
-    for (const int p : planes) {
-        const double y = (1.5 - p) * spread;
-        for (int k = 0; k <= 4; ++k) {
-            const double at = k - 2.0;
-            painter.drawLine(At(projection.Project(at, y, -2)), At(projection.Project(at, y, 2)));
-            painter.drawLine(At(projection.Project(-2, y, at)), At(projection.Project(2, y, at)));
-        }
-    }
-}
-
-void PaintCell(QPainter& painter, const ProjectedCell& p, const CubeScene& scene, int cell) {
-    const auto i = static_cast<std::size_t>(cell);
-    const QPointF centre = At(p);
-    const double r = p.radius;
-    if (scene.owner[i] == OwnerEmpty) {
-        // Light and see-through, so the cells behind stay in sight. A fill alone: an outline
-        // stroke took a third of a frame.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(150, 150, 150, 70));
-        painter.drawEllipse(centre, r, r);
-        return;
-    }
-    const QColor base = ToQColor(scene.color[i]);
-    QRadialGradient shade(centre - QPointF(r * 0.35, r * 0.35), r * 1.3);
-    // The square's own colour at the middle of the solid, lit from the upper left.
-    shade.setColorAt(0, base.lighter(160));
-    shade.setColorAt(0.4, base);
-    shade.setColorAt(1, base.darker(150));
-    painter.setPen(QPen(base.darker(200), 1.0));
-    painter.setBrush(shade);
-    painter.drawEllipse(centre, r, r);
-}
-
-void PaintLine(QPainter& painter, const CubeProjection& projection, int line, const QPen& pen) {
-    const auto& cells = LineCells[static_cast<std::size_t>(line)];
-    // From a little beyond the first cell to a little beyond the last.
-    double x0, y0, z0, x1, y1, z1;
-    projection.CellSpace(cells[0], x0, y0, z0);
-    projection.CellSpace(cells[3], x1, y1, z1);
-    constexpr double Beyond = 0.12;
-    const auto from = projection.Project(x0 - (x1 - x0) * Beyond, y0 - (y1 - y0) * Beyond,
-                                         z0 - (z1 - z0) * Beyond);
-    const auto to = projection.Project(x1 + (x1 - x0) * Beyond, y1 + (y1 - y0) * Beyond,
-                                       z1 + (z1 - z0) * Beyond);
-    painter.setPen(pen);
-    painter.drawLine(At(from), At(to));
-}
-
-} // namespace
-
-void PaintCube(QPainter& painter, const CubeProjection& projection, const CubeScene& scene,
-               int width, int height) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(0, 0, width, height, QColor(250, 250, 246));
-    PaintGrids(painter, projection, projection.View().spread);
-    const double unit = projection.Focal();
-    for (const ThreatLine& t : scene.threats) {
-        const auto& cells = LineCells[static_cast<std::size_t>(t.line)];
-        const double width0 = 0.18 * unit / projection.Cell(cells[0]).depth;
-        QPen pen(WithAlpha(ToQColor(scene.playerColor[static_cast<std::size_t>(t.player)]), 60),
-                 width0, Qt::SolidLine, Qt::RoundCap);
-        PaintLine(painter, projection, t.line, pen);
-    }
-
-    for (const int cell : projection.DepthOrder()) {
-        const ProjectedCell& p = projection.Cell(cell);
-        PaintCell(painter, p, scene, cell);
-        const auto i = static_cast<std::size_t>(cell);
-        if (cell == scene.lastMove) {
-            // Its square blinks by its bevel; the ring follows it.
-            const QColor ring = scene.raised[i] ? QColor(255, 170, 0) : QColor(40, 40, 40);
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(ring, std::max(1.5, p.radius * 0.18)));
-            painter.drawEllipse(At(p), p.radius * 1.45, p.radius * 1.45);
-        }
-        if (cell == scene.cursor) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(0, 0, 0, 200), 1.5, Qt::DashLine));
-            const double s = p.radius * 1.3;
-            painter.drawRect(QRectF(At(p) - QPointF(s, s), QSizeF(2 * s, 2 * s)));
-        }
-        if (cell == scene.hover) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(0, 120, 215), 2.0));
-            painter.drawEllipse(At(p), p.radius * 1.15, p.radius * 1.15);
-        }
-        if (cell == scene.hint) {
-            // The move record's hint: a green ring, dashed so it never reads as a move.
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(0, 160, 0), std::max(2.0, p.radius * 0.2), Qt::DashLine));
-            painter.drawEllipse(At(p), p.radius * 1.6, p.radius * 1.6);
-        }
-    }
-
-    if (scene.wonLine != 0) {
-        const auto& cells = LineCells[static_cast<std::size_t>(scene.wonLine)];
-        const bool lit = scene.raised[static_cast<std::size_t>(cells[0])];
-        const double barWidth = 0.22 * unit / projection.Cell(cells[0]).depth;
-        QPen pen(lit ? QColor(255, 200, 0, 230) : QColor(60, 60, 60, 210), barWidth, Qt::SolidLine,
-                 Qt::RoundCap);
-        PaintLine(painter, projection, scene.wonLine, pen);
-    }
 }
 
 } // namespace qubrixel

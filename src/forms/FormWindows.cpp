@@ -20,7 +20,6 @@
 #include "setup/ProgramFiles.h"
 
 #include <QApplication>
-#include <QKeySequence>
 
 namespace qubrixel {
 
@@ -71,11 +70,6 @@ void FormWindows::ShowCube() {
     }
     if (!cube_) {
         cube_ = std::make_unique<TfrmCube>(*game_);
-        MainGame& game = *game_;
-        // Take back and hint in the cube as in the record window; the main window keeps its
-        // own keys.
-        cube_->AddKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_Z), [&game] { game.TakeBackMoves(); });
-        cube_->AddKeyCommand(QKeySequence(Qt::CTRL | Qt::Key_H), [&game] { game.GiveHint(); });
     }
     cube_->ShowBeside(MainWindow());
 }

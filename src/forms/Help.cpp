@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -141,6 +142,12 @@ void THelpWindow::ShowContents(const std::string& helpFileName) {
     browser->clearHistory();
     btnBack->setEnabled(false);
     btnForward->setEnabled(false);
+    // The page, not the search field, takes the keys first: a reader starts reading at the
+    // top of the page, and the arrow keys move through it.
+    QTextCursor top = browser->textCursor();
+    top.movePosition(QTextCursor::Start);
+    browser->setTextCursor(top);
+    browser->setFocus(Qt::OtherFocusReason);
     show();
     raise();
     activateWindow();

@@ -8,6 +8,7 @@
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 #include "qt/QtDesignValues.h"
+#include "record/ModeName.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+
+#include <string_view>
 
 namespace qubrixel {
 
@@ -118,9 +121,12 @@ void TForm1::BuildControls() {
     ScrollBarSkillLevel->setPageStep(1);
     ScrollBarSkillLevel->setValue(1);
     tabsetGameMode->setFont(DesignFont(11));
-    tabsetGameMode->addTab(QStringLiteral(" Human vs Human "));
-    tabsetGameMode->addTab(QStringLiteral(" Human vs Computer "));
-    tabsetGameMode->addTab(QStringLiteral(" Computer vs Computer "));
+    // The tabs carry the mode names padded by a space on each side.
+    for (int mode = HumanVsHuman; mode <= ComputerVsComputer; ++mode) {
+        const std::string_view name = ModeName(mode);
+        tabsetGameMode->addTab(QStringLiteral(" %1 ").arg(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    }
     tabsetGameMode->SetTabIndex(1);
     tabsetGameMode->setGeometry(0, 285, 392, 19);
     tabsetGameMode_ = tabsetGameMode;

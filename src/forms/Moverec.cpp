@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Moverec.h"
 
-#include "forms/BesideMain.h"
 #include "game/MainGame.h"
-#include "game/MoveRecord.h"
-#include "game/SavedGameFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "record/MoveRecord.h"
+#include "record/SavedGameFile.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,7 +32,9 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 } // namespace
 
 TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), services_(services) {
+    : BesideMainWindow(game, {Side::Left, QSize(DefaultWidth, DefaultHeight), NarrowestBeside},
+                       parent),
+      services_(services) {
     setObjectName(QStringLiteral("frmMoveRecord"));
     setWindowTitle(QStringLiteral("Move Record"));
 
@@ -79,44 +78,15 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
     connect(btnLast, &QPushButton::clicked, this,
             [this] { ShowStep(game_.Record().Game().moves.size()); });
 
-    // The main window keeps its described keys; these live in this window only.
-    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    undo->setContext(Qt::WindowShortcut);
-    connect(undo, &QShortcut::activated, this, [this] { btnTakeBackClick(); });
-    auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
-    hint->setContext(Qt::WindowShortcut);
-    connect(hint, &QShortcut::activated, this, [this] { btnHintClick(); });
-
-    game_.AddListener(*this);
     Refresh();
-}
-
-TfrmMoveRecord::~TfrmMoveRecord() {
-    game_.RemoveListener(*this);
-}
-
-void TfrmMoveRecord::ShowBeside(const QWidget* mainWindow) {
-    if (!placed_) {
-        placed_ = true;
-        resize(DefaultWidth, DefaultHeight);
-        if (mainWindow != nullptr) {
-            PlaceBesideMain(*this, mainWindow->frameGeometry(), mainWindow->screen(),
-                            {Side::Left, QSize(DefaultWidth, DefaultHeight),
-                             std::max(NarrowestBeside, minimumSizeHint().width())});
-        }
-    }
-    Refresh();
-    show();
-    raise();
-    activateWindow();
 }
 
 void TfrmMoveRecord::btnTakeBackClick() {
-    game_.TakeBackMoves();
+    TakeBack();
 }
 
 void TfrmMoveRecord::btnHintClick() {
-    game_.GiveHint();
+    Hint();
 }
 
 void TfrmMoveRecord::btnSaveGameClick() {
@@ -154,24 +124,24 @@ void TfrmMoveRecord::btnOpenGameClick() {
 
 void TfrmMoveRecord::ShowStep(std::size_t moves) {
     moves = std::min(moves, game_.Record().Game().moves.size());
-    if (!game_.ShowRecordedPosition(moves)) {
-        return;
+    if (game_.ShowRecordedPosition(moves)) {
+        Refresh();
     }
-    step_ = moves;
-    replaying_ = true;
-    Refresh();
+}
+
+void TfrmMoveRecord::SquaresChanged() {
+    // Every square a replay step paints tells this too: refresh only when the step moved.
+    if (game_.RecordedMovesShown() != step_) {
+        Refresh();
+    }
 }
 
 void TfrmMoveRecord::Refresh() {
     const MoveRecord& record = game_.Record();
     const SavedGame& shown = record.Game();
-    const bool between = game_.BetweenGames();
-    if (!between || !replaying_) {
-        // A game running or just played: the whole game is on the board.
-        replaying_ = false;
-        step_ = shown.moves.size();
-    }
-    step_ = std::min(step_, shown.moves.size());
+    // A game running or just played is on the board whole, a replay up to its step, and
+    // none of it once the board was cleared.
+    step_ = game_.RecordedMovesShown();
 
     listMoves->clear();
     for (std::size_t i = 0; i < shown.moves.size(); ++i) {
@@ -184,7 +154,7 @@ void TfrmMoveRecord::Refresh() {
         bold.setBold(true);
         item->setFont(bold);
     }
-    if (replaying_ && step_ > 0) {
+    if (game_.Replaying() && step_ > 0) {
         listMoves->setCurrentRow(static_cast<int>(step_) - 1);
     } else if (listMoves->count() > 0) {
         listMoves->scrollToBottom();

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/GameListener.h"
-
-#include <QWidget>
+#include "forms/BesideMain.h"
 
 #include <cstddef>
 
@@ -29,7 +27,7 @@ struct MoveRecordServices {
 // its result, take back and hint during a human's turn, and between games saving, opening and
 // replaying a game on the main board. Open between games and live through the games that
 // follow; the rules must outlive it.
-class TfrmMoveRecord : public QWidget, public GameListener {
+class TfrmMoveRecord : public BesideMainWindow {
     Q_OBJECT
 public:
     static constexpr int DefaultWidth = 300;
@@ -37,10 +35,6 @@ public:
     static constexpr int NarrowestBeside = 150;
 
     TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWidget* parent = nullptr);
-    ~TfrmMoveRecord() override;
-
-    // Shows the window beside the given one (the first time) and brings it to the front.
-    void ShowBeside(const QWidget* mainWindow);
 
     QListWidget* listMoves;
     QLabel* lblHint;
@@ -59,7 +53,8 @@ public:
     void btnOpenGameClick();
     // Replay steps between games: the main board shows the position after that many moves.
     void ShowStep(std::size_t moves);
-    // The moves the replay shows; the whole game when it does not replay.
+    // The moves of the record the main board shows: the replay's step, the whole game as it is
+    // played, none after the board was cleared.
     std::size_t ReplayStep() const { return step_; }
 
     void GameBegun() override { Refresh(); }
@@ -67,23 +62,19 @@ public:
     void TurnBegun(int) override { Refresh(); }
     void GameEnded(const std::string&) override { Refresh(); }
     void ControlsReleased() override { Refresh(); }
-    void ModeSelected(int) override {
-        replaying_ = false;
-        Refresh();
-    }
+    void ModeSelected(int) override { Refresh(); }
     void MovesTakenBack(int) override { Refresh(); }
+    // The patterns viewer clears the board and so ends a replay.
+    void SquaresChanged() override;
     void HintGiven(const std::string&) override { Refresh(); }
 
 private:
     // Reads the record and the game's state again: lines, hint, which buttons are live.
-    void Refresh();
+    void Refresh() override;
     void UpdateButtons();
 
-    MainGame& game_;
     MoveRecordServices services_;
     std::size_t step_ = 0;
-    bool replaying_ = false;
-    bool placed_ = false;
 };
 
 } // namespace qubrixel

@@ -136,6 +136,11 @@ void BoardDisplay::ResetBoard() {
     ClearMarks();
     g_.controls.panelInformation->SetCaption("");
     ShowMoves(0, 0, 0);
+    // A replay showed the recorded game's names: the mode's come back.
+    if (g_.replay.Clear()) {
+        g_.controls.panelName1->SetCaption(g_.PlayerName(1));
+        g_.controls.panelName2->SetCaption(g_.PlayerName(2));
+    }
 }
 
 void BoardDisplay::ShowInformation(const std::string& text) {
@@ -179,6 +184,14 @@ int BoardDisplay::TypedCell(char key) {
     }
     Reject();
     return 0;
+}
+
+void BoardDisplay::ClearTypedDigit() {
+    PanelControl& panel = g_.MovePanel(g_.state.CurrentPlayer);
+    const std::string typed = panel.Caption().substr(0, 2);
+    if (typed.size() == 2 && typed[0] >= '0' && typed[0] <= '9' && typed[1] == '?') {
+        panel.SetCaption("??");
+    }
 }
 
 } // namespace qubrixel

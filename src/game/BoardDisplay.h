@@ -47,6 +47,8 @@ public:
     // One typed key of a cell number; returns the cell to play once two digits name an
     // empty cell, otherwise 0 (a rejected key has beeped).
     int TypedCell(char key);
+    // A first digit typed is forgotten without a beep: the move panel asks for two again.
+    void ClearTypedDigit();
 
 private:
     void SetRaised(int cell, bool raised);

@@ -6,25 +6,11 @@
 #include "game/GameMode.h"
 #include "game/MainControls.h"
 #include "game/MainGame.h"
+#include "record/ModeName.h"
 
 #include <utility>
 
 namespace qubrixel {
-namespace {
-
-// The mode tabs' captions, without their padding.
-const char* ModeName(int mode) {
-    switch (mode) {
-    case HumanVsHuman:
-        return "Human vs Human";
-    case HumanVsComputer:
-        return "Human vs Computer";
-    default:
-        return "Computer vs Computer";
-    }
-}
-
-} // namespace
 
 GameAnnouncer::GameAnnouncer(MainGame& game, const MainControls& controls, Say say)
     : game_(game), controls_(controls), say_(std::move(say)) {}

@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/MainControls.h"
 #include "game/Players.h"
+#include "record/Replay.h"
 #include "setup/StartupFileChecks.h"
 
 #include <array>
@@ -30,6 +31,8 @@ struct GameContext {
     TPlayers players;
     // The windows beside the main one that follow the game.
     GameListeners listeners;
+    // Whether the board shows a replay of the recorded game.
+    Replay replay;
     // Counts games started; a flow that waited compares it to know its game is still the one
     // running (a new game can start nested inside a wait).
     unsigned gameSerial = 0;

@@ -8,13 +8,15 @@
 #include "game/GameTimer.h"
 #include "game/Hint.h"
 #include "game/ModeSwitch.h"
-#include "game/MoveRecord.h"
 #include "game/OtherWindows.h"
 #include "game/ProgramLifetime.h"
+#include "game/RecordFollower.h"
 #include "game/ScreenSaver.h"
 #include "game/TakeBack.h"
 #include "game/WinningPatterns.h"
 #include "platform/Random.h"
+#include "record/MoveRecord.h"
+#include "record/Replay.h"
 #include "setup/ProgramFiles.h"
 #include "sound/SoundEvents.h"
 
@@ -29,17 +31,18 @@ struct MainGame::Impl {
         : context(controls, services), display(context), computer(context),
           flow(context, display, computer), timer(context, display, flow), modes(context, display),
           lifetime(context, modes), saver(context.state, services.random),
-          patterns(display, context.board), record([this] { return RecordHeader(); }),
-          hints(context), takeBack(context, display, flow, record) {
+          patterns(display, context.board),
+          follower(record, context.replay, [this] { return RecordHeader(); }), hints(context),
+          takeBack(context, display, flow, record) {
         computer.SetChooser(RealMoveChooser(services.random));
         // Before any window's listener: the record and the hint are up to date when the
         // windows hear of a step.
-        context.listeners.Add(record);
+        context.listeners.Add(follower);
         context.listeners.Add(hints);
     }
     ~Impl() {
         context.listeners.Remove(hints);
-        context.listeners.Remove(record);
+        context.listeners.Remove(follower);
     }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -53,6 +56,7 @@ struct MainGame::Impl {
     ScreenSaver saver;
     WinningPatterns patterns;
     MoveRecord record;
+    RecordFollower follower;
     Hints hints;
     TakeBack takeBack;
 
@@ -127,6 +131,22 @@ bool MainGame::SquareRaised(int cell) const {
     return impl_->display.SquareRaised(cell);
 }
 
+BoardPicture MainGame::Picture() const {
+    BoardPicture p;
+    const GameContext& g = impl_->context;
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        p.owner[i] = g.board.CellOwner[i];
+        p.color[i] = SquareColor(cell);
+        p.raised[i] = SquareRaised(cell);
+    }
+    p.playerColor = {0, PlayerColor(1), PlayerColor(2)};
+    p.lastMove = g.state.LastMoveCell;
+    p.wonLine = g.state.WonLine;
+    p.hint = HintCell();
+    return p;
+}
+
 bool MainGame::SquareTakesClick(int cell) const {
     if (cell < 1 || cell > CellCount || impl_->Ignored()) {
         return false;
@@ -164,6 +184,14 @@ void MainGame::FormKeyPress(char key) {
         }
         if (const int cell = impl_->display.TypedCell(key); cell != 0) {
             impl_->flow.SquareClick(cell);
+        }
+    });
+}
+
+void MainGame::ForgetTypedDigit() {
+    impl_->Run([&] {
+        if (impl_->context.controls.Form1->KeyPreview()) {
+            impl_->display.ClearTypedDigit();
         }
     });
 }
@@ -298,16 +326,41 @@ bool MainGame::ShowRecordedPosition(std::size_t moves) {
         return false;
     }
     GameContext& g = impl_->context;
+    MainControls& c = g.controls;
+    BoardDisplay& display = impl_->display;
     const SavedGame& game = impl_->record.Game();
-    moves = std::min(moves, game.moves.size());
-    g.state.LastMoveCell = 0;
+    const ReplayPosition shown = g.replay.Show(game, moves);
     g.state.WonLine = 0;
-    impl_->display.DisableBoardInput();
-    impl_->display.ClearMarks();
-    for (std::size_t i = 0; i < moves; ++i) {
-        impl_->display.PlaceMark(game.moves[i], game.PlayerOf(i));
+    display.DisableBoardInput();
+    display.ClearMarks();
+    for (std::size_t i = 0; i < shown.moves; ++i) {
+        display.PlaceMark(game.moves[i], game.PlayerOf(i));
     }
+    // The panels as the replayed game had them after that move.
+    c.panelName1->SetCaption(game.names[1]);
+    c.panelName2->SetCaption(game.names[2]);
+    display.ShowMoves(static_cast<int>(shown.moves), shown.lastCell, shown.lastPlayer);
+    if (shown.atEnd && !shown.result.empty()) {
+        // As at the game's end: a won line blinks instead of the last move.
+        if (shown.wonLine != 0) {
+            g.state.LastMoveCell = 0;
+            g.state.WonLine = shown.wonLine;
+        }
+        display.ShowAlert(shown.result);
+    } else {
+        g.state.FlashInformation = false;
+        c.panelInformation->SetCaption("");
+    }
+    g.listeners.SquaresChanged();
     return true;
+}
+
+bool MainGame::Replaying() const {
+    return impl_->context.replay.Running();
+}
+
+std::size_t MainGame::RecordedMovesShown() const {
+    return impl_->context.replay.MovesShown(impl_->record.Game().moves.size());
 }
 
 ScreenSaver& MainGame::ScreenSaverRules() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/BoardPicture.h"
 #include "game/GameMode.h"
 #include "game/GameServices.h"
 #include "game/GameState.h"
@@ -43,6 +44,9 @@ public:
     void SquareMouseMove(int cell);
     void panelSquaresMouseMove();
     void FormKeyPress(char key);
+    // Another window's key that is no digit of a cell number: a first digit typed during a
+    // human's turn is forgotten, without the beep of a refused key.
+    void ForgetTypedDigit();
     void tabsetGameModeClick();
     void ScrollBarSkillLevelChange();
     void SelectModeFromMenu(int mode);
@@ -84,6 +88,8 @@ public:
     // The player's name in the selected mode.
     const std::string& PlayerName(int player) const;
     bool SquareRaised(int cell) const;
+    // Everything the board shows now, for another view of it.
+    BoardPicture Picture() const;
     // Whether a click on the square of the cell would reach SquareClick now: board input on
     // and the square empty. Another view of the board plays a cell only then, by SquareClick.
     bool SquareTakesClick(int cell) const;
@@ -107,8 +113,13 @@ public:
     // No game or demonstration runs: saved games can be opened and replayed.
     bool BetweenGames() const;
     // Between games, the board shows the record's game after its first moves (through
-    // SetSquare, input off); false during a game.
+    // SetSquare, input off) and the panels its names, its moves so far and, at its last move,
+    // its result; false during a game. The next clearing of the board ends the replay.
     bool ShowRecordedPosition(std::size_t moves);
+    bool Replaying() const;
+    // How many of the record's moves the board shows: all as they are played, the replay's
+    // step, none once the board was cleared between games.
+    std::size_t RecordedMovesShown() const;
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

@@ -4,7 +4,7 @@
 #include "game/BoardDisplay.h"
 #include "game/GameFlow.h"
 #include "game/HumanTurn.h"
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 #include "sound/SoundEvents.h"
 
 namespace qubrixel {

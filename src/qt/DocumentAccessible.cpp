@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "qt/DocumentAccessible.h"
 
+#include "qt/DocumentLines.h"
 #include "qt/HelpBrowser.h"
 #include "qt/ReadOnlyTextAccessible.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <mutex>
@@ -23,6 +22,12 @@ public:
         : ReadOnlyTextAccessible(browser, QAccessible::Document) {}
 
     HelpBrowser* browser() const { return static_cast<HelpBrowser*>(widget()); }
+
+    static QString Told(const DocumentLine& line, int* start, int* end) {
+        *start = line.start;
+        *end = line.end;
+        return line.text;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State s = ReadOnlyTextAccessible::state();
@@ -40,62 +45,37 @@ public:
     QString AllText() const override { return browser()->document()->toPlainText(); }
     using ReadOnlyTextAccessible::text;
 
-    // Lines as the page shows them, so a reader moving down a wrapped paragraph reads each
-    // shown line once; the last line of a paragraph takes its line break.
+    // Lines as a reader hears them: as shown, and a table row by row (DocumentLines).
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                          int* end) const override {
         if (type != QAccessible::LineBoundary) {
             return ReadOnlyTextAccessible::textAtOffset(offset, type, start, end);
         }
-        const int count = characterCount();
-        const QTextBlock block =
-            browser()->document()->findBlock(std::clamp(offset, 0, std::max(count - 1, 0)));
-        if (!block.isValid()) {
-            *start = *end = -1;
-            return {};
-        }
-        *start = block.position();
-        *end = block.position() + block.length();
-        const QTextLayout* layout = block.layout();
-        const QTextLine line = layout != nullptr
-                                   ? layout->lineForTextPosition(offset - block.position())
-                                   : QTextLine();
-        if (line.isValid()) {
-            *start = block.position() + line.textStart();
-            if (line.lineNumber() < layout->lineCount() - 1) {
-                *end = *start + line.textLength();
-            }
-        }
-        *end = std::min(*end, count);
-        return text(*start, *end);
+        return Told(LineAt(*browser()->document(), offset), start, end);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                              int* end) const override {
         if (type != QAccessible::LineBoundary) {
             return ReadOnlyTextAccessible::textBeforeOffset(offset, type, start, end);
         }
-        int lineStart = 0;
-        int lineEnd = 0;
-        textAtOffset(offset, type, &lineStart, &lineEnd);
-        if (lineStart <= 0) {
+        const int previous = LineAt(*browser()->document(), offset).previous;
+        if (previous < 0) {
             *start = *end = -1;
             return {};
         }
-        return textAtOffset(lineStart - 1, type, start, end);
+        return Told(LineAt(*browser()->document(), previous), start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                             int* end) const override {
         if (type != QAccessible::LineBoundary) {
             return ReadOnlyTextAccessible::textAfterOffset(offset, type, start, end);
         }
-        int lineStart = 0;
-        int lineEnd = 0;
-        textAtOffset(offset, type, &lineStart, &lineEnd);
-        if (lineEnd < 0 || lineEnd >= characterCount()) {
+        const int next = LineAt(*browser()->document(), offset).next;
+        if (next < 0) {
             *start = *end = -1;
             return {};
         }
-        return textAtOffset(lineEnd, type, start, end);
+        return Told(LineAt(*browser()->document(), next), start, end);
     }
     int cursorPosition() const override { return browser()->textCursor().position(); }
     void setCursorPosition(int position) override {
@@ -142,9 +122,27 @@ public:
         browser()->setTextCursor(cursor);
         browser()->ensureCursorVisible();
     }
+    // A link is told as one: Qt's bridge offers no hypertext interface, so the run of a link
+    // carries the attribute "link" with its target, and the underline it is shown with.
     QString attributes(int offset, int* start, int* end) const override {
-        *start = std::max(offset, 0);
-        *end = std::min(*start + 1, characterCount());
+        const int count = characterCount();
+        *start = std::clamp(offset, 0, count);
+        *end = std::min(*start + 1, count);
+        const QTextBlock block = browser()->document()->findBlock(*start);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = fragment.position();
+            if (*start < from || *start >= from + fragment.length()) {
+                continue;
+            }
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty()) {
+                return {};
+            }
+            *start = from;
+            *end = from + fragment.length();
+            return QStringLiteral("link:%1;underline:single;").arg(format.anchorHref());
+        }
         return {};
     }
 };

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "qt/HelpBrowser.h"
 
+#include "qt/DocumentLines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTextCursor>
 
 #include <cerrno>
 
@@ -61,6 +65,23 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) 
 } // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+void HelpBrowser::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Down || key == Qt::Key_Up) && event->modifiers() == Qt::NoModifier) {
+        QTextCursor cursor = textCursor();
+        const DocumentLine line = LineAt(*document(), cursor.position());
+        const int target = key == Qt::Key_Down ? line.next : line.previous;
+        if (target >= 0) {
+            cursor.setPosition(LineAt(*document(), target).start);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+        }
+        event->accept();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
 
 void HelpBrowser::SetHelpDirectory(const QString& directory) {
     directory_ = directory.isEmpty() ? QString() : QFileInfo(directory).canonicalFilePath();

@@ -29,6 +29,11 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    // Up and Down move the caret a line as a screen reader reads it (DocumentLines): in a
+    // table a row at a time, not down a column.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString CanonicalInHelp(const QUrl& url) const;
 

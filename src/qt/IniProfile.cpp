@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -199,6 +200,15 @@ std::optional<FileStart> ReadFileStart(const std::filesystem::path& path, std::s
     return start;
 }
 
+// The size of text up to and including its last line end. memrchr, since a huge file cut
+// at the bound may end in megabytes without one.
+std::size_t WholeLinesSize(std::string_view text) {
+    const auto* lf = static_cast<const char*>(::memrchr(text.data(), '\n', text.size()));
+    const auto* cr = static_cast<const char*>(::memrchr(text.data(), '\r', text.size()));
+    const char* last = lf == nullptr ? cr : cr == nullptr ? lf : std::max(lf, cr);
+    return last == nullptr ? 0 : static_cast<std::size_t>(last - text.data()) + 1;
+}
+
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -304,8 +314,7 @@ IniProfile::ReadStrings(const std::string& file, const std::string& section,
     std::string_view content = start->bytes;
     if (!start->whole) {
         // A line cut by the bound would read as a shorter value: only whole lines count.
-        const std::size_t lastEnd = content.find_last_of("\r\n");
-        content = content.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+        content = content.substr(0, WholeLinesSize(content));
     }
     const auto lines = SplitLines(content);
     const auto span = FindSection(lines, section);

@@ -19,10 +19,11 @@ namespace qubrixel {
 // the program; a write keeps every byte, so it refuses a file over that bound.
 class IniProfile : public ProfileStore {
 public:
-    // Far above what the program writes: three sections of 25 keys whose values are read
-    // as at most 255 characters come to about 21 KB, so hand-written sections and comments
-    // have fifty times that room.
-    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+    // Far above what a real file holds: the program's three sections of 25 keys, whose
+    // values are read as at most 255 characters, come to about 21 KB, and the settings
+    // benchmark keeps 12 MB of notes by hand in front of them. Reading this much still takes
+    // only milliseconds.
+    static constexpr std::size_t MaxFileBytes = std::size_t{16} << 20;
 
     // Writes all of bytes to the open file descriptor fd; false on failure.
     using ByteWriter = std::function<bool(int fd, const std::string& bytes)>;

@@ -12,12 +12,12 @@ namespace qubrixel {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-// The eye's distance from the cube's centre, in cell spacings: near enough for a clear
-// perspective, far enough that the widest spread stays in front of it.
-constexpr double EyeDistance = 14.0;
-// How many cell spacings the window's smaller side holds at the cube's centre, unzoomed: the
-// cube turned any way at the usual spread fits with a margin.
-constexpr double SpacingsAcross = 9.0;
+// The eye's distance from the cube's centre, in cell spacings: near enough for depth, far
+// enough that the planes below the eye are not seen so much more from above than the top one
+// that their bands close up.
+constexpr double EyeDistance = 28.0;
+// The share of the window's smaller side left free on each side of the cube, unzoomed.
+constexpr double Margin = 0.02;
 
 double Radians(double degrees) {
     return degrees * Pi / 180.0;
@@ -47,8 +47,12 @@ CubeProjection::CubeProjection(const CubeView& view, double width, double height
     cosYaw_ = std::cos(Radians(view.yaw));
     sinPitch_ = std::sin(Radians(view.pitch));
     cosPitch_ = std::cos(Radians(view.pitch));
-    // Independent of the spread, so that pulling the planes apart moves them, not the scale.
-    focal_ = view.zoom * std::min(width, height) / SpacingsAcross * EyeDistance;
+    // The sphere around every cell's marks, seen from the eye, fills the smaller side: the
+    // cube fits turned any way, and the scale changes with the spread alone, never with a turn.
+    const double reach =
+        std::sqrt(2 * 1.5 * 1.5 + std::pow(1.5 * view.spread, 2)) + CellRadius * MarkReach;
+    const double halfAngleTangent = reach / std::sqrt(EyeDistance * EyeDistance - reach * reach);
+    focal_ = view.zoom * (std::min(width, height) * (0.5 - Margin)) / halfAngleTangent;
     for (int cell = 1; cell <= CellCount; ++cell) {
         double x, y, z;
         CellSpace(cell, x, y, z);

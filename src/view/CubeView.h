@@ -9,8 +9,10 @@ namespace qubrixel {
 // (tilted toward the viewer), zoomed, and its four planes pulled apart by the spread. Angles
 // in degrees. Every change goes through the clamps below, so any view is a valid one.
 struct CubeView {
+    // With the default spread the planes read as four bands apart, and every cell's middle
+    // is clear of the cells in front of it.
     static constexpr double DefaultYaw = 25.0;
-    static constexpr double DefaultPitch = 30.0;
+    static constexpr double DefaultPitch = 18.0;
     static constexpr double MinPitch = -90.0;
     static constexpr double MaxPitch = 90.0;
     static constexpr double MinZoom = 0.5;
@@ -18,7 +20,8 @@ struct CubeView {
     // The distance between two planes in cell spacings.
     static constexpr double MinSpread = 1.0;
     static constexpr double MaxSpread = 3.0;
-    static constexpr double DefaultSpread = 1.6;
+    static constexpr double DefaultSpread = 2.6;
+    static constexpr double SpreadStep = 0.1; // per key and per step of the window's slider
 
     double yaw = DefaultYaw;
     double pitch = DefaultPitch;
@@ -52,12 +55,15 @@ struct ProjectedCell {
 
 // The projection of the 64 cells for one view and one window size: the planes stacked with
 // plane 0 on top, each plane's row 0 at the back and column 0 on the left, as the board
-// reads them when the view is not turned.
+// reads them when the view is not turned. Unzoomed, the whole cube with the marks around its
+// cells lies inside the window however it is turned and spread.
 class CubeProjection {
 public:
     // The radius of a cell's solid in cell spacings: small enough to leave gaps between
     // neighbours from any side.
     static constexpr double CellRadius = 0.26;
+    // How far the marks drawn around a cell (the rings) reach, in shares of its radius.
+    static constexpr double MarkReach = 1.7;
 
     CubeProjection(const CubeView& view, double width, double height);
 

@@ -164,8 +164,18 @@ def run(app):
     if any(name in ("Forfeit Game", "New Game") for _, name in focused[board:]):
         fail("the focus reached the Start/Stop button during the game")
 
-    press("Forfeit Game")
-    hear(r"HUMAN forfeits game", "forfeit")
+    # During the turn the board takes every key first: Tab is refused, and the focus stays on
+    # the board. Alt+F is Forfeit Game's access key, taken before the board sees it.
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    hear(r"Refused", "Tab during the turn")
+    pump(0.5)
+    if focused[-1] != (pyatspi.ROLE_TEXT, "Board"):
+        fail("Tab moved the focus during the game to %r" % (focused[-1],))
+    before = len(lines)
+    subprocess.run(["xdotool", "key", "alt+f"], check=True)
+    hear(r"HUMAN forfeits game", "forfeit by Alt+F")
+    if "Refused" in lines[before:]:
+        fail("Alt+F was refused before it forfeited: %r" % lines[before:])
     if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")

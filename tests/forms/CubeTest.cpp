@@ -18,12 +18,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace qubrixel::testing {
@@ -70,6 +74,17 @@ struct CubeRig : MainWindowServices {
     }
     static void Key(TfrmCube& cube, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(cube.imageCube, key, mods);
+    }
+    // Digits typed into the cube window at the control that has its focus.
+    static void Type(TfrmCube& cube, const char* digits) {
+        QWidget* at = cube.focusWidget() != nullptr ? cube.focusWidget() : cube.imageCube;
+        for (const char* d = digits; *d != '\0'; ++d) {
+            QTest::keyClick(at, *d);
+        }
+    }
+    std::string MovePanel(int player) {
+        return form->Widget<Panel>(player == 1 ? "panelMovePlayer1" : "panelMovePlayer2")
+            ->Caption();
     }
 };
 
@@ -196,8 +211,12 @@ TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
     const double zoomed = picture.View.zoom;
     CubeRig::Key(cube, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_LT(picture.View.zoom, zoomed);
+    // The slider's steps from the least spread; the default is 16 of them.
+    const int defaultStep = static_cast<int>(
+        std::lround((CubeView::DefaultSpread - CubeView::MinSpread) / CubeView::SpreadStep));
+    ASSERT_EQ(cube.trackSpread->value(), defaultStep);
     CubeRig::Key(cube, Qt::Key_BracketRight);
-    EXPECT_EQ(cube.trackSpread->value(), 7) << "the slider follows the keys";
+    EXPECT_EQ(cube.trackSpread->value(), defaultStep + 1) << "the slider follows the keys";
     cube.trackSpread->setValue(0);
     EXPECT_DOUBLE_EQ(picture.View.spread, CubeView::MinSpread);
 
@@ -213,9 +232,9 @@ TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
     QTest::mouseRelease(&picture, Qt::LeftButton, {}, from + QPoint(40, 20));
     EXPECT_NE(picture.grab().toImage(), before) << "a drag turns the picture";
 
-    // The check box and the slider leave the focus where it is.
-    EXPECT_EQ(cube.trackSpread->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(cube.chkShowThreats->focusPolicy(), Qt::NoFocus);
+    // A click on the check box or the slider leaves the focus where it is; Tab reaches them.
+    EXPECT_EQ(cube.trackSpread->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(cube.chkShowThreats->focusPolicy(), Qt::TabFocus);
     QTest::mouseClick(cube.chkShowThreats, Qt::LeftButton);
     EXPECT_TRUE(cube.chkShowThreats->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), &picture);
@@ -226,7 +245,7 @@ TEST(Cube, KeysAndTheMouseTurnZoomAndSpreadWhileThePictureKeepsTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), &picture);
     CubeRig::Key(cube, Qt::Key_Home);
     EXPECT_EQ(picture.View, CubeView{});
-    EXPECT_EQ(cube.trackSpread->value(), 6);
+    EXPECT_EQ(cube.trackSpread->value(), defaultStep);
     // Using the window is no activity for the screen saver.
     EXPECT_DOUBLE_EQ(rig.State().LastActivityTime, lastActivity);
 }
@@ -313,6 +332,152 @@ TEST(Cube, ThePatternsViewersLineShowsInTheCubeAsOnTheBoard) {
             << cell;
     }
     EXPECT_TRUE(cube.isVisible()) << "the cube stays open beside the modal viewer";
+}
+
+TEST(Cube, DigitsTypedInTheCubeEnterACellExactlyAsOnTheBoard) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
+    rig.sound.calls.clear();
+    CubeRig::Type(cube, "22");
+    EXPECT_EQ(rig.sound.Count("beep"), 0) << "no game: the digits do nothing, as on the board";
+    rig.StartHumanGame();
+    CubeRig::Type(cube, "2");
+    EXPECT_EQ(rig.MovePanel(1), "2?");
+    CubeRig::Type(cube, "2");
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[22], OwnerPlayer1);
+    EXPECT_EQ(rig.MovePanel(1), "22");
+    EXPECT_EQ(rig.State().CurrentPlayer, 2);
+
+    // The board's refusals, with its beep and "??": past 64, a first digit of 7, a taken
+    // cell, "00".
+    struct Refusal {
+        const char* typed;
+    } refusals[] = {{"65"}, {"7"}, {"22"}, {"00"}};
+    int beeps = 0;
+    for (const Refusal& r : refusals) {
+        CubeRig::Type(cube, r.typed);
+        EXPECT_EQ(rig.sound.Count("beep"), ++beeps) << r.typed;
+        EXPECT_EQ(rig.MovePanel(2), "??") << r.typed;
+        EXPECT_EQ(rig.State().CurrentPlayer, 2) << r.typed;
+    }
+    // From the slider too, once Tab has moved the focus there.
+    QTest::keyClick(cube.imageCube, Qt::Key_Tab);
+    ASSERT_EQ(cube.focusWidget(), cube.trackSpread);
+    CubeRig::Type(cube, "09");
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[9], OwnerPlayer2);
+    EXPECT_EQ(rig.sound.Count("beep"), beeps);
+}
+
+TEST(Cube, TheCubesOwnKeysAfterAFirstDigitClearItWithoutABeepAndStillAct) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    rig.StartHumanGame();
+    TCubePicture& picture = *cube.imageCube;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::function<bool()> acted;
+    };
+    const CubeView start = picture.View;
+    const Case cases[] = {
+        {Qt::Key_Left, {}, [&] { return picture.View.yaw != start.yaw; }},
+        {Qt::Key_Up, {}, [&] { return picture.View.pitch != start.pitch; }},
+        {Qt::Key_Right, Qt::ControlModifier, [&] { return picture.Cursor.Cell() == 2; }},
+        {Qt::Key_Down, Qt::ControlModifier, [&] { return picture.Cursor.Cell() == 6; }},
+        {Qt::Key_PageDown, {}, [&] { return picture.Cursor.Cell() == 22; }},
+        {Qt::Key_PageUp, {}, [&] { return picture.Cursor.Cell() == 6; }},
+        {Qt::Key_Plus, {}, [&] { return picture.View.zoom > 1; }},
+        {Qt::Key_Minus, {}, [&] { return picture.View.zoom == 1; }},
+        {Qt::Key_Equal, {}, [&] { return picture.View.zoom > 1; }},
+        {Qt::Key_BracketRight, {}, [&] { return picture.View.spread > start.spread; }},
+        {Qt::Key_BracketLeft, {}, [&] { return picture.View.spread == start.spread; }},
+        {Qt::Key_Home, {}, [&] { return picture.View == CubeView{}; }},
+        {Qt::Key_Right, {}, [&] { return picture.View.yaw != start.yaw; }},
+        {Qt::Key_Down, {}, [&] { return picture.View.pitch != start.pitch; }},
+    };
+    rig.sound.calls.clear();
+    for (const Case& c : cases) {
+        CubeRig::Type(cube, "3");
+        ASSERT_EQ(rig.MovePanel(1), "3?");
+        CubeRig::Key(cube, c.key, c.mods);
+        EXPECT_EQ(rig.MovePanel(1), "??") << c.key;
+        EXPECT_TRUE(c.acted()) << c.key;
+    }
+    EXPECT_EQ(rig.sound.Count("beep"), 0);
+    // Space and Return play the cell under the cursor, not "3" and the cursor's digits.
+    CubeRig::Type(cube, "3");
+    CubeRig::Key(cube, Qt::Key_Space);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[6], OwnerPlayer1);
+    CubeRig::Type(cube, "3");
+    EXPECT_EQ(rig.MovePanel(2), "3?");
+    CubeRig::Key(cube, Qt::Key_Return);
+    EXPECT_EQ(rig.MovePanel(2), "??");
+    EXPECT_EQ(rig.sound.Count("beep"), 1) << "the cursor's cell is taken: its refusal alone";
+    // Take back after a digit: the digit goes, then the move.
+    CubeRig::Type(cube, "3");
+    QTest::keyClick(cube.imageCube, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.State().MoveCount, 0);
+    EXPECT_EQ(rig.MovePanel(1), "??");
+    EXPECT_EQ(rig.sound.Count("beep"), 1);
+}
+
+TEST(Cube, TheHintsTextShowsInTheCubeAsInTheMoveRecord) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    rig.StartHumanGame();
+    // Player 1 threatens line 1 at cell 04: player 2's hint blocks it.
+    for (const char* cell : {"01", "17", "02", "18", "03"}) {
+        CubeRig::Type(cube, cell);
+    }
+    ASSERT_EQ(rig.State().MoveCount, 5);
+    EXPECT_TRUE(cube.lblHint->text().isEmpty());
+    QTest::keyClick(cube.imageCube, Qt::Key_H, Qt::ControlModifier);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (cube.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+        rig.pump.ProcessMessages();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(cube.lblHint->text(), "Hint for PLAYER #2: 04, blocks a line of three");
+    EXPECT_EQ(cube.imageCube->Scene.hint, 4);
+    CubeRig::Type(cube, "04");
+    EXPECT_TRUE(cube.lblHint->text().isEmpty());
+}
+
+TEST(Cube, ShowNumbersPutsEachCellsNumberOnItsBallAndIsNotStored) {
+    CubeRig rig;
+    TfrmCube& cube = rig.OpenCube();
+    const QString ini = rig.dir.filePath(QStringLiteral("qubrixel.INI"));
+    QFile file(ini);
+    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    EXPECT_EQ(cube.chkShowNumbers->text(), "Show &numbers");
+    EXPECT_FALSE(cube.chkShowNumbers->isChecked());
+    // Its access key, as Show threats has its own, and the focus stays on the picture.
+    QTest::keyClick(cube.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cube.chkShowNumbers->isChecked(); }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), cube.imageCube);
+    EXPECT_TRUE(cube.imageCube->Scene.numbers);
+    // Dark strokes of the digits inside cell 1's light ball, none there without them.
+    const auto darkNear = [&](int cell) {
+        const QImage shot = cube.imageCube->grab().toImage();
+        const ProjectedCell p = cube.imageCube->Projection().Cell(cell);
+        const qreal ratio = shot.devicePixelRatio();
+        int dark = 0;
+        for (double y = p.centre.y - p.radius / 2; y <= p.centre.y + p.radius / 2; y += 0.5) {
+            for (double x = p.centre.x - p.radius / 2; x <= p.centre.x + p.radius / 2; x += 0.5) {
+                dark += shot.pixelColor(
+                                QPoint(static_cast<int>(x * ratio), static_cast<int>(y * ratio)))
+                            .lightness() < 100;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(darkNear(7), 0);
+    cube.chkShowNumbers->setChecked(false);
+    EXPECT_EQ(darkNear(7), 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the settings file holds nothing of the cube";
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -123,6 +125,17 @@ TEST_F(CubeUnderX, ATypedMoveShowsInItsSquaresColourAtTheCellsProjectedPlace) {
     EXPECT_TRUE(ShowsItsSquare(7, empty));
 }
 
+TEST_F(CubeUnderX, TheWindowOpensInsideTheScreenBesideTheBoard) {
+    // On a 1280-pixel screen it once opened a pixel past the screen's right edge.
+    const QRect area = cube->screen()->availableGeometry();
+    const QRect frame = cube->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " on " << area.width() << "x" << area.height();
+    EXPECT_FALSE(frame.intersects(rig->form->frameGeometry()));
+    EXPECT_GE(frame.left(), rig->form->frameGeometry().right()) << "on the board's right";
+}
+
 TEST_F(CubeUnderX, ADragTurnsThePicture) {
     const QImage before = Screen();
     TCubePicture* picture = cube->imageCube;
@@ -163,6 +176,30 @@ TEST_F(CubeUnderX, TheKeyboardCursorPlaysThroughTheWindowsFocus) {
     Settle();
     EXPECT_EQ(rig->form->Game().CurrentBoard().CellOwner[6], OwnerPlayer1);
     EXPECT_TRUE(ShowsItsSquare(6, empty));
+}
+
+TEST_F(CubeUnderX, TabReachesEveryControlAndDigitsTypedAtAnyOfThemPlay) {
+    NewGame();
+    cube->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cube));
+    QWindow* window = cube->windowHandle();
+    ASSERT_EQ(QApplication::focusWidget(), cube->imageCube);
+    const QWidget* order[] = {cube->trackSpread, cube->chkShowThreats, cube->chkShowNumbers,
+                              cube->imageCube};
+    for (const QWidget* next : order) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    // The check box has the focus while the first digit is typed, the picture for the second.
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), cube->chkShowNumbers);
+    QTest::keyClick(window, '1');
+    EXPECT_EQ(rig->form->Widget<Panel>("panelMovePlayer1")->Caption(), "1?");
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, '5');
+    Settle();
+    EXPECT_EQ(rig->form->Game().CurrentBoard().CellOwner[15], OwnerPlayer1);
+    EXPECT_EQ(QApplication::focusWidget(), cube->imageCube);
 }
 
 TEST_F(CubeUnderX, TheScreenSaverCoversTheCubeAndTurningItIsNoActivity) {

@@ -60,6 +60,9 @@ TEST_F(HelpWindow, ANameWithoutDirectoryOpensBesideTheProgramOnItsContentsPage) 
     EXPECT_FALSE(help.Missing());
     EXPECT_EQ(help.HelpFilePath(), dir.filePath(QStringLiteral("qubrixel.HLP")));
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("Contents"))) << Shown().toStdString();
+    // The page has the focus, its caret at the top, and not the search field.
+    EXPECT_EQ(help.focusWidget(), help.browser);
+    EXPECT_EQ(help.browser->textCursor().position(), 0);
     EXPECT_FALSE(help.btnBack->isEnabled());
     EXPECT_FALSE(help.btnForward->isEnabled());
 }
@@ -122,6 +125,85 @@ TEST_F(HelpWindow, AScreenReaderReadsAWrappedParagraphLineByLineAsShown) {
     EXPECT_EQ(text->textBeforeOffset(nextStart, QAccessible::LineBoundary, &start, &end), first);
     EXPECT_TRUE(all.mid(paragraph).startsWith(first + second))
         << (first + "|" + second).toStdString();
+}
+
+// Tables are read a row at a time, each cell after its header, and a figure of tables side
+// by side a row across all of them after their captions; Down and Up move the caret so.
+TEST_F(HelpWindow, AScreenReaderReadsTablesRowByRowWithTheirHeaders) {
+    Write(dir.filePath(QStringLiteral("tables.html")),
+          "<html><body><p>Before</p>"
+          "<table><thead><tr><th>Level</th><th>Does</th></tr></thead>"
+          "<tr><td>1</td><td>random</td></tr><tr><td>2</td><td><a href=\"#x\">blocks</a></td></tr>"
+          "</table><p>Between</p>"
+          "<table><tr><td><table><tr><td>01</td><td>02</td></tr><tr><td>03</td><td>04</td></tr>"
+          "</table></td><td><table><tr><td>17</td><td>18</td></tr><tr><td>19</td><td>20</td>"
+          "</tr></table></td></tr><tr><td>plane 0</td><td>plane 1</td></tr></table>"
+          "<table><tr><td><table><tr><td>05</td></tr><tr><td>06</td></tr></table></td>"
+          "<td>plane 2 (top)</td></tr></table>"
+          "<p>After</p></body></html>");
+    help.ShowContents("tables.html");
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(help.browser)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const std::vector<QString> expected = {
+        "Before",
+        "Level, Does",
+        "Level: 1, Does: random",
+        "Level: 2, Does: blocks",
+        "Between",
+        "plane 0: 01, 02; plane 1: 17, 18",
+        "plane 0: 03, 04; plane 1: 19, 20",
+        "plane 2 (top): 05",
+        "plane 2 (top): 06",
+        "After",
+    };
+    // Down from the top, as a reader goes: the line at the caret each time.
+    QTextCursor cursor = help.browser->textCursor();
+    cursor.setPosition(0);
+    help.browser->setTextCursor(cursor);
+    std::vector<QString> heard;
+    for (std::size_t i = 0; i < expected.size() + 1; ++i) {
+        int start = 0;
+        int end = 0;
+        heard.push_back(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .trimmed());
+        EXPECT_LE(start, text->cursorPosition());
+        QTest::keyClick(help.browser, Qt::Key_Down);
+    }
+    EXPECT_EQ(heard.back(), "After") << "Down at the end stays there";
+    heard.pop_back();
+    EXPECT_EQ(heard, expected);
+    // And back up, line by line, through the text interface alone.
+    std::vector<QString> up;
+    int offset = text->cursorPosition();
+    for (;;) {
+        int start = 0;
+        int end = 0;
+        const QString line =
+            text->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (start < 0) {
+            break;
+        }
+        up.insert(up.begin(), line.trimmed());
+        offset = start;
+    }
+    up.push_back("After");
+    EXPECT_EQ(up, expected);
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+        QTest::keyClick(help.browser, Qt::Key_Up);
+    }
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                  .trimmed(),
+              "Before");
+    // The link's run says it is one.
+    const int link = static_cast<int>(text->text(0, -1).indexOf(QStringLiteral("blocks")));
+    EXPECT_EQ(text->attributes(link + 2, &start, &end), "link:#x;underline:single;");
+    EXPECT_EQ(start, link);
+    EXPECT_EQ(end, link + 6);
+    EXPECT_EQ(text->attributes(link - 2, &start, &end), "");
 }
 
 TEST_F(HelpWindow, LinksGoBackAndForwardAndLeaveTheHelpNever) {

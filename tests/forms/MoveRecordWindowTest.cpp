@@ -9,9 +9,9 @@
 #include "forms/Moverec.h"
 #include "game/GameContext.h"
 #include "game/MainGame.h"
-#include "game/MoveRecord.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
+#include "record/MoveRecord.h"
 #include "support/FakeDisk.h"
 #include "support/ScriptedFileDialogs.h"
 
@@ -23,10 +23,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 
 namespace qubrixel::testing {
 namespace {
@@ -251,6 +253,99 @@ TEST(MoveRecordWindow, SavesOpensAndReplaysAGameOnTheBoard) {
     EXPECT_EQ(rig.boxes.shown.back().text,
               "Cannot open \"/games/bad.QGM\": line 8: cell 65 is outside 1 to 64.");
     EXPECT_EQ(RecordRig::Lines(record).size(), 4);
+}
+
+// ANN (player 1) completes line 1 at move 7 against BOB.
+constexpr const char* kWonGame = "Qubrixel saved game 1\r\nMode=Human vs Human\r\n"
+                                 "Name1=ANN\r\nLevel1=1\r\nName2=BOB\r\nLevel2=1\r\nFirst=1\r\n"
+                                 "Move=1\r\nMove=17\r\nMove=2\r\nMove=18\r\nMove=3\r\n"
+                                 "Move=19\r\nMove=4\r\nResult=ANN wins\r\n";
+
+struct Panels {
+    std::string name1, name2, move1, move2, moves, information;
+    bool operator==(const Panels&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Panels& p) {
+    return out << p.name1 << "|" << p.name2 << "|" << p.move1 << "|" << p.move2 << "|" << p.moves
+               << "|" << p.information;
+}
+
+Panels PanelsOf(TForm1& form) {
+    const auto caption = [&form](const char* name) { return form.Widget<Panel>(name)->Caption(); };
+    return {caption("panelName1"),         caption("panelName2"),
+            caption("panelMovePlayer1"),   caption("panelMovePlayer2"),
+            caption("panelNumberOfMoves"), caption("panelInformation")};
+}
+
+TEST(MoveRecordWindow, AReplayShowsTheReplayedGameInThePanelsUntilTheBoardIsCleared) {
+    RecordRig rig;
+    TfrmMoveRecord& record = rig.OpenRecord();
+    rig.form->Widget<QAction>("menuCube")->trigger();
+    RecordRig::Settle();
+    TfrmCube& cube = *rig.windows.CubeWindow();
+    rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
+    RecordRig::Settle();
+    const Panels described = PanelsOf(*rig.form);
+    EXPECT_EQ(described.name1, "PLAYER #1");
+    rig.disk.files["/games/won.QGM"] = {kWonGame, 0};
+    rig.dialogs.openAnswers = {std::string("/games/won.QGM")};
+    RecordRig::Click(record.btnOpenGame);
+    RecordRig::Settle();
+
+    // Opened at its last move: the result blinks and so does the won line, in both views.
+    EXPECT_EQ(PanelsOf(*rig.form), (Panels{"ANN", "BOB", "04", "", "7", " ANN wins"}));
+    EXPECT_EQ(rig.State().WonLine, 1);
+    EXPECT_TRUE(rig.State().FlashInformation);
+    EXPECT_EQ(cube.imageCube->Scene.wonLine, 1) << "the cube's bar as at the game's end";
+    MainGame& game = rig.form->Game();
+    const bool raised = game.SquareRaised(4);
+    game.TimerTick();
+    EXPECT_NE(game.SquareRaised(4), raised) << "the won line blinks";
+
+    RecordRig::Click(record.btnBack);
+    EXPECT_EQ(PanelsOf(*rig.form), (Panels{"ANN", "BOB", "", "19", "6", ""}));
+    EXPECT_EQ(rig.State().WonLine, 0);
+    EXPECT_EQ(cube.imageCube->Scene.wonLine, 0);
+    RecordRig::Click(record.btnFirst);
+    EXPECT_EQ(PanelsOf(*rig.form), (Panels{"ANN", "BOB", "  ", "  ", "0", ""}));
+
+    // A mode switch ends it: the described display, an empty board, and Back brings no
+    // marks back.
+    RecordRig::Click(record.btnLast);
+    rig.form->Widget<QAction>("HumanvsHuman1")->trigger();
+    RecordRig::Settle();
+    EXPECT_EQ(PanelsOf(*rig.form), described);
+    EXPECT_EQ(rig.State().WonLine, 0);
+    EXPECT_FALSE(record.btnBack->isEnabled());
+    record.btnBack->click();
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        ASSERT_TRUE(game.CurrentBoard().IsEmpty(cell)) << cell;
+    }
+    EXPECT_EQ(PanelsOf(*rig.form).moves, "0");
+    EXPECT_EQ(RecordRig::Lines(record).size(), 8) << "the record keeps the game";
+
+    // So does the patterns viewer; Forward then replays from the empty board.
+    RecordRig::Click(record.btnLast);
+    QTimer::singleShot(0, [] {
+        if (QWidget* viewer = QApplication::activeModalWidget()) {
+            viewer->close();
+        }
+    });
+    rig.form->Widget<QAction>("menuWinningPatterns")->trigger();
+    RecordRig::Settle();
+    EXPECT_EQ(PanelsOf(*rig.form).name1, "PLAYER #1");
+    EXPECT_EQ(PanelsOf(*rig.form).moves, "0");
+    EXPECT_FALSE(record.btnBack->isEnabled());
+    record.btnBack->click();
+    EXPECT_TRUE(game.CurrentBoard().IsEmpty(17)) << "the pattern stays, no mark comes back";
+    RecordRig::Click(record.btnForward);
+    EXPECT_EQ(PanelsOf(*rig.form), (Panels{"ANN", "BOB", "01", "", "1", ""}));
+
+    // New Game ends it too, with the mode's names.
+    rig.StartGame("HumanvsHuman1");
+    EXPECT_EQ(PanelsOf(*rig.form).name1, "PLAYER #1");
+    EXPECT_EQ(PanelsOf(*rig.form).moves, "0");
 }
 
 } // namespace

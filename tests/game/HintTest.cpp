@@ -4,7 +4,7 @@
 #include "board/BoardText.h"
 #include "computer/Finders.h"
 #include "game/GameRig.h"
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 #include "game/GameRig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/GameRig.h"
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -28,15 +28,17 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"settings", {"platform"}},
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
-        {"game", {"board", "platform", "computer", "solver", "settings", "sound", "setup"}},
+        {"record", {"board", "platform"}},
+        {"game",
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record"}},
         {"view", {"board"}},
         {"qt", {"platform"}},
         {"forms",
-         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "game", "view",
-          "qt", "puzzle"}},
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
+          "view", "qt", "puzzle"}},
         {"app",
-         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "game", "view",
-          "qt", "puzzle", "forms"}},
+         {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
+          "view", "qt", "puzzle", "forms"}},
     };
     return table;
 }

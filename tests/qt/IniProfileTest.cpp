@@ -269,7 +269,7 @@ TEST_F(IniProfileTest, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
     EXPECT_EQ(entries, expected);
 }
 
-TEST_F(IniProfileTest, OnlyTheFirstMegabyteIsReadAndAWriteNeverCutsALongerFile) {
+TEST_F(IniProfileTest, OnlyTheFileUpToTheBoundIsReadAndAWriteNeverCutsALongerFile) {
     const std::string text = "[S]\nA=1\n";
     const std::size_t bound = IniProfile::MaxFileBytes;
     // A comment line that fills the file up to the bound exactly, then one key more.
@@ -277,7 +277,7 @@ TEST_F(IniProfileTest, OnlyTheFirstMegabyteIsReadAndAWriteNeverCutsALongerFile) 
     WriteFile(text + filler);
     ASSERT_EQ(fs::file_size(file_), bound);
     EXPECT_TRUE(profile_.WriteString(file_, "S", "B", "2")); // at the bound: still written
-    EXPECT_TRUE(FileBytes() == text + "B=2\n" + filler);     // not printed: a megabyte
+    EXPECT_TRUE(FileBytes() == text + "B=2\n" + filler);     // not printed: megabytes
 
     // Over the bound: the line "B=22" crosses it, so it is not read as the cut "B=2"; and
     // the write fails rather than drop what lies past the bound.

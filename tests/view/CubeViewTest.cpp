@@ -136,6 +136,68 @@ TEST(CubeProjection, ZoomAndSpreadChangeThePictureNotTheCellsItHolds) {
               std::abs(before.Cell(1).centre.y - before.Cell(49).centre.y));
 }
 
+// The band of the screen a plane's solids cover, top to bottom.
+struct Band {
+    double top, bottom;
+};
+Band PlaneBand(const CubeProjection& p, int plane) {
+    Band band{1e9, -1e9};
+    for (int cell = 16 * plane + 1; cell <= 16 * plane + 16; ++cell) {
+        const ProjectedCell& c = p.Cell(cell);
+        band.top = std::min(band.top, c.centre.y - c.radius);
+        band.bottom = std::max(band.bottom, c.centre.y + c.radius);
+    }
+    return band;
+}
+
+TEST(CubeProjection, TheDefaultViewShowsThePlanesApartAndEveryCellsMiddle) {
+    // Once plane 0's front cells (13) were drawn onto plane 1's back cells (22): the planes
+    // must read as bands with room between them, and no cell may hide another's middle.
+    for (const auto& [width, height] : {std::pair{480.0, 440.0}, {300.0, 700.0}, {1200.0, 900.0}}) {
+        const CubeProjection p(CubeView{}, width, height);
+        double largest = 0;
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            largest = std::max(largest, p.Cell(cell).radius);
+            for (int other = 1; other <= CellCount; ++other) {
+                const ProjectedCell& a = p.Cell(cell);
+                const ProjectedCell& b = p.Cell(other);
+                if (other != cell) {
+                    ASSERT_GT(std::hypot(a.centre.x - b.centre.x, a.centre.y - b.centre.y),
+                              b.radius)
+                        << other << " over the middle of " << cell;
+                }
+            }
+        }
+        for (int plane = 0; plane < 3; ++plane) {
+            EXPECT_GT(PlaneBand(p, plane + 1).top - PlaneBand(p, plane).bottom, largest)
+                << "planes " << plane << " and " << plane + 1 << " in " << width << " x " << height;
+        }
+    }
+}
+
+TEST(CubeProjection, UnzoomedTheCubeAndItsMarksFitTheWindowAtEverySpreadAndTurn) {
+    // At the widest spread the top and bottom planes once left the window.
+    std::mt19937 random(24);
+    std::uniform_real_distribution<double> yaw(0, 360), pitch(-90, 90);
+    std::uniform_int_distribution<int> side(160, 1200);
+    for (int n = 0; n < 2000; ++n) {
+        CubeView view;
+        view.yaw = n == 0 ? CubeView::DefaultYaw : yaw(random);
+        view.pitch = n == 0 ? CubeView::DefaultPitch : pitch(random);
+        view.SetSpread(CubeView::MinSpread + (n % 21) * CubeView::SpreadStep);
+        const double width = side(random), height = side(random);
+        const CubeProjection p(view, width, height);
+        for (int cell = 1; cell <= CellCount; ++cell) {
+            const ProjectedCell& c = p.Cell(cell);
+            const double reach = c.radius * CubeProjection::MarkReach;
+            ASSERT_TRUE(c.centre.x - reach >= 0 && c.centre.x + reach <= width &&
+                        c.centre.y - reach >= 0 && c.centre.y + reach <= height)
+                << "cell " << cell << ", yaw " << view.yaw << " pitch " << view.pitch << " spread "
+                << view.spread << " in " << width << " x " << height;
+        }
+    }
+}
+
 TEST(CubeCursor, MovesWithinAPlaneAndBetweenPlanesAndStopsAtTheFaces) {
     struct Case {
         int from;

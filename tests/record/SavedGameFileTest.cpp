@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/SavedGameFile.h"
+#include "record/SavedGameFile.h"
 
 #include "support/FakeDisk.h"
 
@@ -58,7 +58,19 @@ TEST(SavedGameFile, RefusesAHugeFileWithoutReadingItWhole) {
     for (const std::size_t n : disk.readRequests) {
         asked += n;
     }
-    EXPECT_LE(asked, 64U * 1024U + 4096U);
+    EXPECT_EQ(asked, 64U * 1024U + 1U);
+}
+
+TEST(SavedGameFile, RefusesWhatIsNoOrdinaryFileBeforeOpeningIt) {
+    FakeDisk disk;
+    disk.specialFiles.insert("/a/fifo.QGM");
+    disk.directories.insert("/a/dir.QGM");
+    for (const std::string path : {"/a/fifo.QGM", "/a/dir.QGM"}) {
+        const OpenedGame opened = OpenGameFile(disk, path);
+        EXPECT_FALSE(opened.game.has_value());
+        EXPECT_EQ(opened.message, "Cannot open \"" + path + "\": it is not an ordinary file.");
+    }
+    EXPECT_TRUE(disk.readRequests.empty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "game/MoveRecord.h"
+#include "record/MoveRecord.h"
 
 #include "board/BoardText.h"
 
@@ -14,58 +14,34 @@ std::string MoveRecord::MoveLine(std::size_t index) const {
 void MoveRecord::ShowOpened(const SavedGame& game) {
     game_ = game;
     hint_.clear();
-    Changed();
 }
 
-void MoveRecord::GameBegun() {
-    game_ = header_();
+void MoveRecord::Begin(const SavedGame& header) {
+    game_ = header;
     game_.moves.clear();
     game_.result.clear();
     hint_.clear();
-    Changed();
 }
 
-void MoveRecord::MoveMade(int player, int cell) {
+void MoveRecord::AddMove(int player, int cell) {
     // The first move names who opened: the flow decides it before the first turn.
     if (game_.moves.empty()) {
         game_.firstPlayer = player;
     }
     game_.moves.push_back(cell);
     hint_.clear();
-    Changed();
 }
 
-void MoveRecord::GameEnded(const std::string& result) {
+void MoveRecord::End(const std::string& result) {
     game_.result = result;
     hint_.clear();
-    Changed();
 }
 
-void MoveRecord::MovesTakenBack(int count) {
+void MoveRecord::TakeBack(int count) {
     for (int i = 0; i < count && !game_.moves.empty(); ++i) {
         game_.moves.pop_back();
     }
     hint_.clear();
-    Changed();
-}
-
-void MoveRecord::HintGiven(const std::string& text) {
-    hint_ = text;
-    Changed();
-}
-
-void MoveRecord::TurnBegun(int /*player*/) {
-    // A hint belongs to the turn it was asked in.
-    if (!hint_.empty()) {
-        hint_.clear();
-        Changed();
-    }
-}
-
-void MoveRecord::Changed() {
-    if (onChange_) {
-        onChange_();
-    }
 }
 
 } // namespace qubrixel

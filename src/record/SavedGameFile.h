@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/SavedGame.h"
+#include "record/SavedGame.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +24,8 @@ struct OpenedGame {
     std::string message;
 };
 
-// Reads at most one byte past 64 KiB, so a huge file is refused without being read whole.
+// Reads at most one byte past 64 KiB, so a huge file is refused without being read whole. A
+// pipe, device or directory is refused before it is opened.
 OpenedGame OpenGameFile(WritableFileSystem& files, const std::string& path);
 
 } // namespace qubrixel

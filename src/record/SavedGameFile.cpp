@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "game/SavedGameFile.h"
+#include "record/SavedGameFile.h"
 
 #include "platform/FileSystem.h"
+
+#include <algorithm>
 
 namespace qubrixel {
 
@@ -29,6 +31,10 @@ std::string SaveGameFile(WritableFileSystem& files, const std::string& path,
 
 OpenedGame OpenGameFile(WritableFileSystem& files, const std::string& path) {
     const std::string failed = "Cannot open \"" + path + "\": ";
+    // A pipe or a device would block or never end; a directory holds no game.
+    if (files.IsSpecialFile(path) || files.IsExistingDirectory(path)) {
+        return {std::nullopt, failed + "it is not an ordinary file."};
+    }
     std::string error;
     const auto reader = files.OpenForReading(path, error);
     if (reader == nullptr) {
@@ -37,7 +43,8 @@ OpenedGame OpenGameFile(WritableFileSystem& files, const std::string& path) {
     std::string text;
     char block[4096];
     while (text.size() <= MaxSavedGameBytes) {
-        const std::ptrdiff_t n = reader->Read(block, sizeof block, error);
+        const std::size_t wanted = std::min(sizeof block, MaxSavedGameBytes + 1 - text.size());
+        const std::ptrdiff_t n = reader->Read(block, wanted, error);
         if (n < 0) {
             return {std::nullopt, failed + error + "."};
         }

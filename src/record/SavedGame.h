@@ -28,9 +28,6 @@ struct SavedGame {
 inline constexpr std::string_view SavedGameFormatLine = "Qubrixel saved game 1";
 inline constexpr std::size_t MaxSavedGameBytes = 64 * 1024;
 
-// "Human vs Computer" for mode 1; empty outside 0..2.
-std::string_view ModeName(int mode);
-
 // The file's text, each line ended by CR LF.
 std::string FormatSavedGame(const SavedGame& game);
 
@@ -45,9 +42,11 @@ struct SavedGameRead {
     SavedGameError error; // when there is no game
 };
 
-// Reads a saved game. Refuses, naming the first bad line: an unknown format line, a line it
-// does not know, a field given twice or missing, a cell outside 1 to 64 or taken twice, a
-// move after the game was decided, more than 64 moves, and text over 64 KiB.
+// Reads a saved game; lines end in CR LF, a lone CR or LF, and a UTF-8 byte-order mark before
+// the first is skipped. Refuses, naming the first bad line: an unknown format line, a line it
+// does not know, a field given twice or missing, a name holding NUL or not valid UTF-8, a cell
+// outside 1 to 64 or taken twice, a move after the game was decided, more than 64 moves, a
+// result the final position contradicts (or none for a decided game), and text over 64 KiB.
 SavedGameRead ReadSavedGame(std::string_view text);
 
 // A name the reader gives back as it was: at most 255 characters, no line break or NUL.

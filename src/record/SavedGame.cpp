@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "board/SavedGame.h"
+#include "record/SavedGame.h"
 
 #include "board/Board.h"
+#include "board/Outcome.h"
+#include "record/ModeName.h"
 
 #include <algorithm>
 
@@ -9,21 +11,58 @@ namespace qubrixel {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kModeNames = {"Human vs Human", "Human vs Computer",
-                                                        "Computer vs Computer"};
 constexpr std::size_t kMaxText = 255;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A line is won at 4 or 40; once every line holds marks of both players nobody can win.
+// The game is over on the board: a line won or none left open.
 bool Decided(const Board& board) {
-    bool open = false;
-    for (int line = 1; line <= LineCount; ++line) {
-        const int sum = board.LineSum[static_cast<std::size_t>(line)];
-        if (sum == 4 * OwnerPlayer1 || sum == 4 * OwnerPlayer2) {
-            return true;
+    return LineWonBy(board, 1) != 0 || LineWonBy(board, 2) != 0 || NoLineOpen(board);
+}
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF.
+bool ValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned min = 0;
+        unsigned code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
         }
-        open = open || sum < OwnerPlayer2 || sum % OwnerPlayer2 == 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            min = 0x80;
+            code = lead & 0x1FU;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            min = 0x800;
+            code = lead & 0x0FU;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            min = 0x10000;
+            code = lead & 0x07U;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0U) != 0x80U) {
+                return false;
+            }
+            code = (code << 6U) | (next & 0x3FU);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
     }
-    return !open;
+    return true;
 }
 
 // Digits only, no sign or spaces; nothing for anything else or a number too long to mean
@@ -52,21 +91,18 @@ std::string Quoted(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-// The lines of a text, CR LF or LF ended, each without its end.
+// The lines of a text, CR LF, lone CR or LF ended, each without its end.
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            end = text.size();
+            lines.push_back(text.substr(start));
+            break;
         }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }
@@ -78,6 +114,7 @@ public:
 private:
     bool Field(int number, std::string_view key, std::string_view value);
     bool Move(int number, std::string_view value);
+    bool ResultFitsBoard();
     bool Fail(int number, std::string reason) {
         error_ = {number, std::move(reason)};
         return false;
@@ -87,6 +124,7 @@ private:
     Board board_;
     std::vector<std::string> seen_;
     bool ended_ = false;
+    int resultLine_ = 0;
     SavedGameError error_;
 };
 
@@ -115,12 +153,22 @@ bool Reader::Field(int number, std::string_view key, std::string_view value) {
         return Fail(number, "a text over 255 characters");
     }
     if (key == "Mode") {
-        const auto it = std::find(kModeNames.begin(), kModeNames.end(), value);
-        if (it == kModeNames.end()) {
+        int mode = 0;
+        while (mode <= 2 && ModeName(mode) != value) {
+            ++mode;
+        }
+        if (mode > 2) {
             return Fail(number, "an unknown game mode " + Quoted(value));
         }
-        game_.mode = static_cast<int>(it - kModeNames.begin());
+        game_.mode = mode;
     } else if (key == "Name1" || key == "Name2") {
+        // Refused here rather than at the next save: a name the game cannot write back.
+        if (value.find('\0') != std::string_view::npos) {
+            return Fail(number, "a name holding a NUL character");
+        }
+        if (!ValidUtf8(value)) {
+            return Fail(number, "a name that is not valid UTF-8");
+        }
         game_.names[key == "Name1" ? 1U : 2U] = std::string(value);
     } else if (key == "Level1" || key == "Level2") {
         const auto level = SmallNumber(value);
@@ -135,6 +183,7 @@ bool Reader::Field(int number, std::string_view key, std::string_view value) {
         game_.firstPlayer = value == "1" ? 1 : 2;
     } else {
         game_.result = std::string(value);
+        resultLine_ = number;
         ended_ = true;
     }
     return true;
@@ -164,9 +213,51 @@ bool Reader::Move(int number, std::string_view value) {
     return true;
 }
 
+// The result is the information line's words at the end of the moves: a win names the owner
+// of a completed line, a draw needs every line blocked, and a game stopped early (forfeit,
+// time, a stopped demonstration) was undecided. A decided game needs its result.
+bool Reader::ResultFitsBoard() {
+    const std::string& result = game_.result;
+    const auto name = [this](int player) { return game_.names[static_cast<std::size_t>(player)]; };
+    for (const int player : {1, 2}) {
+        if (LineWonBy(board_, player) != 0) {
+            if (result.empty()) {
+                return Fail(resultLine_, "no result for a game won by " + Quoted(name(player)));
+            }
+            return result == name(player) + " wins" ||
+                   Fail(resultLine_, "the result " + Quoted(result) + " for a game won by " +
+                                         Quoted(name(player)));
+        }
+    }
+    if (NoLineOpen(board_)) {
+        if (result.empty()) {
+            return Fail(resultLine_, "no result for a drawn game");
+        }
+        return result == "Game Is A Draw" ||
+               Fail(resultLine_, "the result " + Quoted(result) + " for a drawn game");
+    }
+    if (result.empty()) {
+        return true;
+    }
+    for (const int player : {1, 2}) {
+        if (result == name(player) + " forfeits game" ||
+            result == name(player) + " loses on time") {
+            return true;
+        }
+    }
+    if (result == "Demo stopped" && game_.mode == 2) {
+        return true;
+    }
+    return Fail(resultLine_, "the result " + Quoted(result) + " for an undecided " +
+                                 std::string(ModeName(game_.mode)) + " game");
+}
+
 SavedGameRead Reader::Read(std::string_view text) {
     if (text.size() > MaxSavedGameBytes) {
         return {std::nullopt, {0, "the file is over 64 KiB"}};
+    }
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
     }
     const std::vector<std::string_view> lines = Lines(text);
     if (lines.empty()) {
@@ -201,14 +292,13 @@ SavedGameRead Reader::Read(std::string_view text) {
             return {std::nullopt, {0, "no \"" + std::string(key) + "\" line"}};
         }
     }
+    if (!ResultFitsBoard()) {
+        return {std::nullopt, error_};
+    }
     return {game_, {}};
 }
 
 } // namespace
-
-std::string_view ModeName(int mode) {
-    return mode >= 0 && mode <= 2 ? kModeNames[static_cast<std::size_t>(mode)] : std::string_view();
-}
 
 bool SavableName(const std::string& name) {
     return name.size() <= kMaxText &&

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/SavedGame.h"
-#include "game/GameListener.h"
+#include "record/SavedGame.h"
 
-#include <functional>
 #include <string>
 
 namespace qubrixel {
 
 // The game the move record window shows: the moves of the game running or last played, as
 // they are played, its result, and the hint of the turn; or a game opened from a file. It
-// holds a game until the next one begins.
-class MoveRecord : public GameListener {
+// holds a game until the next one begins. The game's rules tell it each step.
+class MoveRecord {
 public:
-    // header gives the mode, names, skill levels and first player of a game as it begins.
-    explicit MoveRecord(std::function<SavedGame()> header) : header_(std::move(header)) {}
-
     const SavedGame& Game() const { return game_; }
     // "3  PLAYER #1  22": the move's number, its player's name and its cell as two digits.
     std::string MoveLine(std::size_t index) const;
@@ -25,21 +20,16 @@ public:
     bool HoldsGame() const { return !game_.moves.empty() || !game_.result.empty(); }
     // A game read from a file takes the place of the one shown.
     void ShowOpened(const SavedGame& game);
-    // Called after every change the window shows.
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
-    void GameBegun() override;
-    void MoveMade(int player, int cell) override;
-    void GameEnded(const std::string& result) override;
-    void MovesTakenBack(int count) override;
-    void HintGiven(const std::string& text) override;
-    void TurnBegun(int player) override;
+    // A game begins with this header (mode, names, levels, first player); no moves yet.
+    void Begin(const SavedGame& header);
+    void AddMove(int player, int cell);
+    void End(const std::string& result);
+    void TakeBack(int count);
+    void SetHint(const std::string& text) { hint_ = text; }
+    void ClearHint() { hint_.clear(); }
 
 private:
-    void Changed();
-
-    std::function<SavedGame()> header_;
-    std::function<void()> onChange_;
     SavedGame game_;
     std::string hint_;
 };

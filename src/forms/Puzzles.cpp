@@ -146,7 +146,7 @@ bool TfrmPuzzles::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == windowHandle()) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (!text.isEmpty() && text.at(0).unicode() < 0x80) {
-            KeyTyped(static_cast<char>(text.at(0).unicode()));
+            return KeyTyped(static_cast<char>(text.at(0).unicode()));
         }
     }
     return false;
@@ -271,24 +271,25 @@ void TfrmPuzzles::Refuse() {
     lines_->Say(QString::fromLatin1(RefusedWord));
 }
 
-void TfrmPuzzles::KeyTyped(char key) {
+bool TfrmPuzzles::KeyTyped(char key) {
     if (!session_ || session_->State() != PuzzleState::Playing) {
-        return;
+        return false;
     }
     const PuzzleEntry::Outcome out = entry_.Key(key, session_->Position());
     switch (out.result) {
     case PuzzleEntry::Result::Ignored:
-        return;
+        return false;
     case PuzzleEntry::Result::Waiting:
         panelMove->SetCaption(entry_.Caption());
-        return;
+        return true;
     case PuzzleEntry::Result::Refused:
         Refuse();
-        return;
+        return key >= '0' && key <= '9';
     case PuzzleEntry::Result::Cell:
         SquareClick(out.cell);
-        return;
+        return true;
     }
+    return false;
 }
 
 void TfrmPuzzles::SquareClick(int cell) {

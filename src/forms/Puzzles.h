@@ -57,7 +57,9 @@ public:
     Announcements& Lines() const { return *lines_; }
 
     void SquareClick(int cell);
-    void KeyTyped(char key);
+    // True when the key was the board's: the control with the focus does not see it too (a
+    // digit typed in the level box would choose a level as well).
+    bool KeyTyped(char key);
     void btnHintClick();
     void btnTryAgainClick();
     void btnNextPuzzleClick();

@@ -100,9 +100,13 @@ TEST_F(PuzzlesWindow, APuzzleIsSolvedByTypedAndClickedMovesAndCountedForTheRun) 
         w.cbLevel->setCurrentIndex(1);
         EXPECT_EQ(w.Session().Start().level, 2);
         EXPECT_EQ(Text(w.lblSolved), "Puzzles solved: 0");
+        // Digits typed with the focus in the level box are the board's alone.
+        w.cbLevel->setFocus();
+        EXPECT_TRUE(w.cbLevel->hasFocus());
         Type(w, "0");
         EXPECT_EQ(w.panelMove->Caption(), "0?");
         Type(w, "1");
+        EXPECT_EQ(w.Session().Start().level, 2);
         // The threat at 04 is blocked there.
         EXPECT_EQ(w.Square(1)->ColorValue(), Colors::Red);
         EXPECT_EQ(w.Square(4)->ColorValue(), Colors::Blue);
@@ -110,9 +114,12 @@ TEST_F(PuzzlesWindow, APuzzleIsSolvedByTypedAndClickedMovesAndCountedForTheRun) 
         EXPECT_EQ(Text(w.lblInformation), "PLAYER #2 answers 04. PLAYER #1's move.");
         EXPECT_EQ(w.Lines().LastLine().toStdString(),
                   "PLAYER #1 01, PLAYER #2 04, PLAYER #1's move");
-        QTest::mouseClick(w.Square(13), Qt::LeftButton);
+        // A first digit the level box would take for a search of its items ("1 (1 threat)").
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        Type(w, "13");
+        EXPECT_EQ(w.Session().Start().level, 2);
         EXPECT_EQ(w.Square(9)->ColorValue(), Colors::Blue);
-        Type(w, "16");
+        QTest::mouseClick(w.Square(16), Qt::LeftButton);
         EXPECT_EQ(w.Session().State(), PuzzleState::Solved);
         EXPECT_EQ(Text(w.lblInformation), "Solved: PLAYER #1 completes a line.");
         EXPECT_EQ(Text(w.lblSolved), "Puzzles solved: 1");

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The computer player against its plain reference: a level-15 move and the forced-win search
 // at depths 5 to 8, both in one run, then per position the reference's time, the real time
-// and their ratio. Positions come from bench/hard_positions.txt (h1...) and
-// bench/stress_positions.txt (s1...), or from the files given. The reference runs once per
-// position and depth; a level-15 move takes it about 2 minutes on the first stress positions,
-// and its depth-8 search minutes on the last, so the stress set stops at depth 7.
+// and their ratio. Positions come from bench/hard_positions.txt (h1...),
+// bench/stress_positions.txt (s1...) and bench/search_positions.txt (d1..., searches only:
+// a block decides their move), or from the files given. The reference runs once per position
+// and depth; a level-15 move takes it about 2 minutes on each stress position, and its
+// depth-8 search minutes on the search positions, so those two sets stop at depth 7.
 //
 //   cmake --preset dev && cmake --build --preset dev --target computer_bench
 //   build/dev/bench/computer_bench [positions files] [--benchmark_filter=...]
@@ -33,12 +34,13 @@ using namespace qubrixel;
 struct Position {
     std::string name;
     Board board;
-    int deepest = 8; // the deepest search timed on its own
+    int deepest = 8;    // the deepest search timed on its own
+    bool choose = true; // a level-15 move timed too
 };
 
 // One board per line, "#" starts a comment; the player to move is player 1.
 void LoadPositions(const std::string& path, const std::string& prefix, int deepest,
-                   std::vector<Position>& positions) {
+                   std::vector<Position>& positions, bool choose = true) {
     int count = 0;
     std::ifstream in(path);
     if (!in) {
@@ -56,7 +58,7 @@ void LoadPositions(const std::string& path, const std::string& prefix, int deepe
             std::cerr << "not a board: " << text << "\n";
             continue;
         }
-        positions.push_back({prefix + std::to_string(++count), *board, deepest});
+        positions.push_back({prefix + std::to_string(++count), *board, deepest, choose});
     }
 }
 
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
     } else {
         LoadPositions(QUBRIXEL_HARD_POSITIONS, "h", 8, positions);
         LoadPositions(QUBRIXEL_STRESS_POSITIONS, "s", 7, positions);
+        LoadPositions(QUBRIXEL_SEARCH_POSITIONS, "d", 7, positions, false);
     }
     if (positions.empty()) {
         std::cerr << "no positions\n";
@@ -178,11 +181,14 @@ int main(int argc, char** argv) {
     }
     for (const Position& p : positions) {
         const Board& b = p.board;
-        benchmark::RegisterBenchmark(("real/choose15/" + p.name).c_str(), RealChoice, b)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("reference/choose15/" + p.name).c_str(), ReferenceChoice, b)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+        if (p.choose) {
+            benchmark::RegisterBenchmark(("real/choose15/" + p.name).c_str(), RealChoice, b)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("reference/choose15/" + p.name).c_str(), ReferenceChoice,
+                                         b)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
         for (int depth = 5; depth <= p.deepest; ++depth) {
             const std::string suffix = "search" + std::to_string(depth) + "/" + p.name;
             benchmark::RegisterBenchmark(("real/" + suffix).c_str(), RealSearch, b, depth)

@@ -7,7 +7,7 @@
 #include "forms/Debug.h"
 #include "forms/Help.h"
 #include "forms/Instgame.h"
-#include "forms/Moverec.h"
+#include "forms/MoveRecordWindow.h"
 #include "forms/Puzzles.h"
 #include "forms/Scrnsav.h"
 #include "forms/Uninsgam.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/Copyfile.h"
-#include "forms/Moverec.h"
+#include "forms/MoveRecordWindow.h"
 #include "forms/Paramtrs.h"
 #include "game/OtherWindows.h"
 

@@ -33,7 +33,11 @@ void MoveRecord::AddMove(int player, int cell) {
 }
 
 void MoveRecord::End(const std::string& result) {
-    game_.result = result;
+    // A game ends once: Stop Demo in the pause after a won or drawn game says "Demo stopped",
+    // but that game's result stays its own, the one a saved game must hold.
+    if (game_.result.empty()) {
+        game_.result = result;
+    }
     hint_.clear();
 }
 

@@ -187,19 +187,21 @@ TEST(Differential, HardPositionsGiveTheReferencesAnswers) {
 }
 
 TEST(Differential, StressPositionsGiveTheReferencesSearchLists) {
-    // Positions of real games with many twos on both sides; the reference's depth 7 takes 6 to
-    // 20 s on each, its depth 8 minutes.
+    // Positions with many twos on both sides; on the search positions the reference's depth 7
+    // takes 6 to 20 s each, its depth 8 minutes.
     const int deepest = LongRun() ? 7 : 5;
-    const std::vector<Board> boards = BenchPositions("stress_positions.txt");
-    ASSERT_FALSE(boards.empty());
-    for (const Board& board : boards) {
-        ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, deepest));
+    for (const char* file : {"stress_positions.txt", "search_positions.txt"}) {
+        const std::vector<Board> boards = BenchPositions(file);
+        ASSERT_FALSE(boards.empty()) << file;
+        for (const Board& board : boards) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSearchesMatch(board, deepest));
+        }
     }
 }
 
-// The first four stress positions take the reference about 100 s each for a level-15 move
-// (every tactic runs to its end), so the long run splits them over two tests; the last four
-// are decided by a line of three, and the short run keeps only those.
+// The stress positions take the reference about 100 s each for a level-15 move (every tactic
+// runs to its end), so the long run splits them over four tests; the search positions are
+// decided by a line of three, and the short run keeps only those.
 void ExpectStressLevel15MovesMatch(std::size_t first, std::size_t last) {
     const std::vector<Board> boards = BenchPositions("stress_positions.txt");
     ASSERT_EQ(boards.size(), 8U);
@@ -209,7 +211,11 @@ void ExpectStressLevel15MovesMatch(std::size_t first, std::size_t last) {
 }
 
 TEST(Differential, StressPositionsGiveTheReferencesLevel15Move) {
-    ExpectStressLevel15MovesMatch(4, 7);
+    const std::vector<Board> boards = BenchPositions("search_positions.txt");
+    ASSERT_EQ(boards.size(), 4U);
+    for (const Board& board : boards) {
+        ExpectLevel15MoveMatches(board);
+    }
 }
 
 TEST(Differential, FirstStressPositionsGiveTheReferencesLevel15Move) {
@@ -224,6 +230,20 @@ TEST(Differential, SecondStressPositionsGiveTheReferencesLevel15Move) {
         GTEST_SKIP() << "long run only";
     }
     ExpectStressLevel15MovesMatch(2, 3);
+}
+
+TEST(Differential, ThirdStressPositionsGiveTheReferencesLevel15Move) {
+    if (!LongRun()) {
+        GTEST_SKIP() << "long run only";
+    }
+    ExpectStressLevel15MovesMatch(4, 5);
+}
+
+TEST(Differential, FourthStressPositionsGiveTheReferencesLevel15Move) {
+    if (!LongRun()) {
+        GTEST_SKIP() << "long run only";
+    }
+    ExpectStressLevel15MovesMatch(6, 7);
 }
 
 // Positions a deep search passes through: from a bench position, pairs played as the
@@ -274,8 +294,10 @@ TEST(Differential, PositionsInsideSearchesGiveTheReferencesSearchLists) {
     // meet forks, freed blocks and new twos.
     std::mt19937 pick(2024);
     std::vector<Board> starts = BenchPositions("hard_positions.txt");
-    for (const Board& board : BenchPositions("stress_positions.txt")) {
-        starts.push_back(board);
+    for (const char* file : {"stress_positions.txt", "search_positions.txt"}) {
+        for (const Board& board : BenchPositions(file)) {
+            starts.push_back(board);
+        }
     }
     ASSERT_FALSE(starts.empty());
     const int positions = LongRun() ? 10000 : 120;

@@ -2,11 +2,11 @@
 // The move record window over the real main window: opened from the View menu, listing the
 // moves typed on the board, taking them back and hinting in its own window only, saving,
 // opening and replaying games between games.
+#include "forms/MoveRecordWindow.h"
 #include "forms/Cube.h"
 #include "forms/FormWindows.h"
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
-#include "forms/Moverec.h"
 #include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "qt/Panel.h"

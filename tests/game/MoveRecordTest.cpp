@@ -46,6 +46,29 @@ TEST(MoveRecord, ListsTheGameAsPlayedAndKeepsItUntilTheNextGame) {
     EXPECT_EQ(record.Game().names[1], "PLAYER #1");
 }
 
+TEST(MoveRecord, AStopDemoAfterADecidedGameKeepsThatGamesResult) {
+    GameRig rig;
+    rig.Param(ComputerVsComputer, "DELAYMOVES", "0");
+    rig.Param(ComputerVsComputer, "DELAYGAMES", "4");
+    rig.SelectMode(ComputerVsComputer);
+    // Every choice the first empty cell: the opening player wins with 13 at move 13.
+    // Stopped in the pause after the first game (not the win's pause: the button is off).
+    rig.When(
+        [&] {
+            return rig.State().DemoInProgress && !rig.State().GameInProgress &&
+                   rig.window.btnStartStop.enabled;
+        },
+        [&] { rig.PressStartStop(); });
+    ASSERT_TRUE(rig.PressStartStop());
+    EXPECT_EQ(rig.Information(), " Demo stopped");
+    const SavedGame& game = rig.game.Record().Game();
+    EXPECT_EQ(game.moves.size(), 13U);
+    EXPECT_EQ(game.result, game.names[1] + " wins");
+    const SavedGameRead again = ReadSavedGame(FormatSavedGame(game));
+    ASSERT_TRUE(again.game.has_value()) << again.error.reason;
+    EXPECT_EQ(*again.game, game);
+}
+
 TEST(MoveRecord, ReplaysAnOpenedGameOnTheBoardOnlyBetweenGames) {
     GameRig rig;
     rig.SelectMode(HumanVsHuman);

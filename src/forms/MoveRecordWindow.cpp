@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/Moverec.h"
+#include "forms/MoveRecordWindow.h"
 
 #include "game/MainGame.h"
 #include "platform/FileDialogs.h"

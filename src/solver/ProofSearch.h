@@ -21,7 +21,7 @@ struct ProofLimits {
 };
 
 // About 200 ms of work on this machine (bench/solver_bench measures it).
-constexpr std::int64_t RunTimeProofBudget = 400000;
+constexpr std::int64_t RunTimeProofBudget = 500000;
 
 struct ProofResult {
     Verdict verdict = Verdict::Unknown;

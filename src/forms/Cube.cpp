@@ -190,7 +190,7 @@ void TfrmCube::KeyCell(int cell) {
     if (game_.SquareTakesClick(cell)) {
         game_.SquareClick(cell);
     } else {
-        game_.RefuseChosenCell();
+        game_.RefuseChosenCell(cell);
     }
 }
 

@@ -49,7 +49,7 @@ TForm1::TForm1(GameServices services, QWidget* parent) : QMainWindow(parent), se
             [this](char key) { game_->FormKeyPress(key); });
     game_->Create();
     BindSpokenNames();
-    reader_ = std::make_unique<ScreenReader>(client_, *game_, controls_);
+    reader_ = std::make_unique<ScreenReader>(client_, *game_);
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(DesignClientWidth, DesignClientHeight + menuHeight);
@@ -101,21 +101,17 @@ void TForm1::BuildControls() {
     Bind(c.panelWinsPlayer2, MakePanel(panelMain_, {336, 68, 49, 41}, blue), "panelWinsPlayer2");
     panelStart_ = Place(MakePanel(client_, {0, 117, 392, 80}, innerLowered), "panelStart");
     Bind(c.panelInformation, MakePanel(panelStart_, {4, 6, 381, 23}, information), "panelInformation")->SetAlignment(Panel::Alignment::Left);
-    auto* btnStartStop = Bind(c.btnStartStop, new QtButton(QStringLiteral("&New Game"), panelStart_), "btnStartStop");
-    auto* btnQuit = Bind(c.btnQuit, new QtButton(QStringLiteral("&Quit"), panelStart_), "btnQuit");
-    auto* grpboxSkillLevel = Bind(c.grpboxSkillLevel, new QtGroupBox(QStringLiteral("SKILL LEVEL=1"), panelStart_), "grpboxSkillLevel");
-    auto* ScrollBarSkillLevel = Bind(c.ScrollBarSkillLevel, new QtScrollBar(grpboxSkillLevel), "ScrollBarSkillLevel");
+    auto* btnStartStop = Bind(c.btnStartStop, PlaceAt(new QtButton(QStringLiteral("&New Game"), panelStart_), {4, 36, 97, 37}), "btnStartStop");
+    auto* btnQuit = Bind(c.btnQuit, PlaceAt(new QtButton(QStringLiteral("&Quit"), panelStart_), {104, 36, 37, 37}), "btnQuit");
+    auto* grpboxSkillLevel = Bind(c.grpboxSkillLevel, PlaceAt(new QtGroupBox(QStringLiteral("SKILL LEVEL=1"), panelStart_), {148, 32, 121, 41}), "grpboxSkillLevel");
+    auto* ScrollBarSkillLevel = Bind(c.ScrollBarSkillLevel, PlaceAt(new QtScrollBar(grpboxSkillLevel), {12, 20, 101, 13}), "ScrollBarSkillLevel");
     Place(MakeLabel(panelStart_, {272, 33, 56, 16}, "#MOVES"), "lblNumberMoves");
     Place(MakeLabel(panelStart_, {332, 33, 57, 16}, "DRAWS"), "lblDraws");
     Bind(c.panelNumberOfMoves, MakePanel(panelStart_, {284, 48, 37, 25}, counter), "panelNumberOfMoves");
     Bind(c.panelDraws, MakePanel(panelStart_, {344, 48, 33, 25}, counter), "panelDraws");
-    auto* tabsetGameMode = Bind(c.tabsetGameMode, new QtTabSet(client_), "tabsetGameMode");
+    auto* tabsetGameMode = Bind(c.tabsetGameMode, PlaceAt(new QtTabSet(client_), {0, 285, 392, 19}), "tabsetGameMode");
     // clang-format on
 
-    btnStartStop->setGeometry(4, 36, 97, 37);
-    btnQuit->setGeometry(104, 36, 37, 37);
-    grpboxSkillLevel->setGeometry(148, 32, 121, 41);
-    ScrollBarSkillLevel->setGeometry(12, 20, 101, 13);
     ScrollBarSkillLevel->setRange(1, 11);
     ScrollBarSkillLevel->setSingleStep(1);
     ScrollBarSkillLevel->setPageStep(1);
@@ -128,7 +124,6 @@ void TForm1::BuildControls() {
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     }
     tabsetGameMode->SetTabIndex(1);
-    tabsetGameMode->setGeometry(0, 285, 392, 19);
     tabsetGameMode_ = tabsetGameMode;
 
     connect(btnStartStop, &QPushButton::clicked, this, [this] { game_->btnStartStopClick(); });

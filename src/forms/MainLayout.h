@@ -71,5 +71,10 @@ std::string StatusSpokenName(const std::string& what, const std::string& player,
 Panel* MakePanel(QWidget* parent, const Bounds& bounds, const PanelLook& look,
                  const char* caption = "");
 QLabel* MakeLabel(QWidget* parent, const Bounds& bounds, const char* caption);
+// A widget at its design place, for a bind line of one control.
+template <class W> W* PlaceAt(W* widget, const Bounds& bounds) {
+    widget->setGeometry(ToRect(bounds));
+    return widget;
+}
 
 } // namespace qubrixel

@@ -264,11 +264,12 @@ void TfrmPuzzles::Show(const std::string& information, const std::string& spoken
     lines_->Say(QString::fromStdString(spoken));
 }
 
-void TfrmPuzzles::Refuse() {
+void TfrmPuzzles::Refuse(const std::string& reason) {
     entry_.Clear();
     panelMove->SetCaption(entry_.Caption());
     QApplication::beep();
-    lines_->Say(QString::fromLatin1(RefusedWord));
+    const std::string word(RefusedWord);
+    lines_->Say(QString::fromStdString(reason.empty() ? word : word + ": " + reason));
 }
 
 bool TfrmPuzzles::KeyTyped(char key) {
@@ -283,7 +284,7 @@ bool TfrmPuzzles::KeyTyped(char key) {
         panelMove->SetCaption(entry_.Caption());
         return true;
     case PuzzleEntry::Result::Refused:
-        Refuse();
+        Refuse(out.reason);
         return key >= '0' && key <= '9';
     case PuzzleEntry::Result::Cell:
         SquareClick(out.cell);
@@ -294,7 +295,7 @@ bool TfrmPuzzles::KeyTyped(char key) {
 
 void TfrmPuzzles::SquareClick(int cell) {
     if (!session_ || !session_->CanPlay(cell)) {
-        Refuse();
+        Refuse({});
         return;
     }
     const int attacker = session_->Attacker();

@@ -72,7 +72,7 @@ private:
     // The puzzles of the chosen level, as indices into puzzles_.
     const std::vector<std::size_t>& LevelPuzzles() const;
     void StartPuzzle();
-    void Refuse();
+    void Refuse(const std::string& reason);
     void Refresh();
     void Show(const std::string& information, const std::string& spoken);
     std::string Name(int player) const;

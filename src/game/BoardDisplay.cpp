@@ -134,6 +134,7 @@ void BoardDisplay::ResetBoard() {
     g_.state.WonLine = 0;
     g_.state.FlashInformation = false;
     ClearMarks();
+    g_.state.Information.clear();
     g_.controls.panelInformation->SetCaption("");
     ShowMoves(0, 0, 0);
     // A replay showed the recorded game's names: the mode's come back.
@@ -145,45 +146,52 @@ void BoardDisplay::ResetBoard() {
 
 void BoardDisplay::ShowInformation(const std::string& text) {
     g_.state.FlashInformation = false;
+    g_.state.Information = text;
     g_.controls.panelInformation->SetCaption(" " + text);
 }
 
 void BoardDisplay::ShowAlert(const std::string& text) {
     g_.state.FlashInformation = true;
+    g_.state.Information = text;
     g_.controls.panelInformation->SetCaption(" " + text);
 }
 
-void BoardDisplay::Reject() {
+void BoardDisplay::Reject(const std::string& reason) {
     g_.MovePanel(g_.state.CurrentPlayer).SetCaption("??");
     g_.services.sound.BeepIfEnabled();
-    g_.listeners.EntryRefused();
+    g_.listeners.EntryRefused(reason);
 }
 
 int BoardDisplay::TypedCell(char key) {
     PanelControl& panel = g_.MovePanel(g_.state.CurrentPlayer);
     const std::string typed = panel.Caption().substr(0, 2);
     if (key < '0' || key > '9') {
-        Reject();
+        // A key that shows nothing is not named.
+        Reject(key > ' ' && key < 127 ? std::string(1, key) + " is not a digit" : "not a digit");
         return 0;
     }
     if (typed == "??") {
         panel.SetCaption(std::string(1, key) + "?");
         if (key > '6') {
-            Reject();
+            Reject(std::string("no square begins with ") + key);
         }
         return 0;
     }
     // The panel holds a digit and "?" here; anything else there is no first digit.
     if (typed.size() < 2 || typed[0] < '0' || typed[0] > '9' || typed[1] != '?') {
-        Reject();
+        Reject({});
         return 0;
     }
     const int cell = 10 * (typed[0] - '0') + (key - '0');
-    if (cell >= 1 && cell <= CellCount && g_.board.IsEmpty(cell)) {
-        return cell;
+    if (cell < 1 || cell > CellCount) {
+        Reject(typed.substr(0, 1) + key + " is not a square");
+        return 0;
     }
-    Reject();
-    return 0;
+    if (!g_.board.IsEmpty(cell)) {
+        Reject(CellDigits(cell) + " is taken");
+        return 0;
+    }
+    return cell;
 }
 
 void BoardDisplay::ClearTypedDigit() {

@@ -52,7 +52,8 @@ public:
 
 private:
     void SetRaised(int cell, bool raised);
-    void Reject();
+    // reason: as EntryRefused gives it.
+    void Reject(const std::string& reason);
 
     GameContext& g_;
 };

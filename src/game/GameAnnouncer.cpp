@@ -4,7 +4,6 @@
 #include "board/Board.h"
 #include "board/BoardText.h"
 #include "game/GameMode.h"
-#include "game/MainControls.h"
 #include "game/MainGame.h"
 #include "record/ModeName.h"
 
@@ -12,8 +11,7 @@
 
 namespace qubrixel {
 
-GameAnnouncer::GameAnnouncer(MainGame& game, const MainControls& controls, Say say)
-    : game_(game), controls_(controls), say_(std::move(say)) {}
+GameAnnouncer::GameAnnouncer(const MainGame& game, Say say) : game_(game), say_(std::move(say)) {}
 
 std::string GameAnnouncer::Move(int player, int cell) const {
     // The cell as the move panel shows it.
@@ -30,6 +28,14 @@ void GameAnnouncer::SayAfterMove(const std::string& next) {
     }
 }
 
+void GameAnnouncer::GameBegun() {
+    // Said with the first turn, which names who opens; in a demonstration it parts the games.
+    SayAfterMove({});
+    pendingMove_ = "New game";
+    minuteSaid_ = {};
+    tenSaid_ = {};
+}
+
 void GameAnnouncer::MoveMade(int player, int cell) {
     // A move is followed by the next turn or the result: said with it.
     SayAfterMove({});
@@ -40,8 +46,9 @@ void GameAnnouncer::TurnBegun(int player) {
     SayAfterMove(game_.PlayerName(player) + "'s move");
 }
 
-void GameAnnouncer::EntryRefused() {
-    SayAfterMove(RefusedWord);
+void GameAnnouncer::EntryRefused(const std::string& reason) {
+    SayAfterMove(reason.empty() ? std::string(RefusedWord)
+                                : std::string(RefusedWord) + ": " + reason);
 }
 
 void GameAnnouncer::GameEnded(const std::string& result) {
@@ -58,6 +65,18 @@ void GameAnnouncer::MovesTakenBack(int count) {
 
 void GameAnnouncer::HintGiven(const std::string& text) {
     SayAfterMove(text);
+}
+
+void GameAnnouncer::ClockShown(int player, int seconds) {
+    const auto p = static_cast<std::size_t>(player);
+    // Once each; a turn that begins inside the last ten seconds says only those.
+    if (seconds <= 10 && !tenSaid_[p]) {
+        tenSaid_[p] = minuteSaid_[p] = true;
+        SayAfterMove(game_.PlayerName(player) + ", last ten seconds");
+    } else if (seconds <= 60 && !minuteSaid_[p]) {
+        minuteSaid_[p] = true;
+        SayAfterMove(game_.PlayerName(player) + ", last minute");
+    }
 }
 
 std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking) {
@@ -97,15 +116,15 @@ std::string SquareSpokenName(const Board& board, int cell, const std::string& pl
 }
 
 std::string GameAnnouncer::Summary() const {
-    std::string summary = UnpaddedCaption(controls_.panelInformation->Caption());
+    const GameState& state = game_.State();
+    std::string summary = state.Information;
     auto add = [&summary](const std::string& part) {
         summary += summary.empty() ? part : ", " + part;
     };
-    add("time left " + game_.PlayerName(1) + " " +
-        UnpaddedCaption(controls_.panelTimeLeft1->Caption()) + ", " + game_.PlayerName(2) + " " +
-        UnpaddedCaption(controls_.panelTimeLeft2->Caption()));
-    add("#MOVES " + UnpaddedCaption(controls_.panelNumberOfMoves->Caption()));
-    const GameState& state = game_.State();
+    const TPlayers& players = game_.Players();
+    add("time left " + game_.PlayerName(1) + " " + FormatTime(players.ShownTime[1]) + ", " +
+        game_.PlayerName(2) + " " + FormatTime(players.ShownTime[2]));
+    add("#MOVES " + std::to_string(state.MoveCount));
     if (state.LastMoveCell != 0) {
         const int owner =
             game_.CurrentBoard().CellOwner[static_cast<std::size_t>(state.LastMoveCell)];

@@ -21,8 +21,9 @@ public:
     virtual void MoveMade(int /*player*/, int /*cell*/) {}
     // The player's turn has begun: the information line shows name + "'s move".
     virtual void TurnBegun(int /*player*/) {}
-    // A typed key or cell the board refused; it has beeped.
-    virtual void EntryRefused() {}
+    // A typed key or cell the board refused; it has beeped. The reason in a player's words
+    // ("22 is taken", "65 is not a square"), empty where there is none to give.
+    virtual void EntryRefused(const std::string& /*reason*/) {}
     // The game is decided or stopped, in the information line's words ("PLAYER #1 wins",
     // "Game Is A Draw", name + " forfeits game", name + " loses on time", "Demo stopped").
     virtual void GameEnded(const std::string& /*result*/) {}
@@ -37,6 +38,8 @@ public:
     virtual void MovesTakenBack(int /*count*/) {}
     // A hint is ready for the player to move, in the words the move record shows.
     virtual void HintGiven(const std::string& /*text*/) {}
+    // A tick during a game: the clock of the player to move, in seconds, as its panel shows.
+    virtual void ClockShown(int /*player*/, int /*seconds*/) {}
 };
 
 // The listeners of one game, called in the order they were added. A listener removes
@@ -55,8 +58,8 @@ public:
     void TurnBegun(int player) override {
         Each([&](GameListener& l) { l.TurnBegun(player); });
     }
-    void EntryRefused() override {
-        Each([](GameListener& l) { l.EntryRefused(); });
+    void EntryRefused(const std::string& reason) override {
+        Each([&](GameListener& l) { l.EntryRefused(reason); });
     }
     void GameEnded(const std::string& result) override {
         Each([&](GameListener& l) { l.GameEnded(result); });
@@ -75,6 +78,9 @@ public:
     }
     void HintGiven(const std::string& text) override {
         Each([&](GameListener& l) { l.HintGiven(text); });
+    }
+    void ClockShown(int player, int seconds) override {
+        Each([&](GameListener& l) { l.ClockShown(player, seconds); });
     }
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
 namespace qubrixel {
 
 // The state of the main window's game, shared by the flow, the timer and the display.
@@ -13,6 +15,8 @@ struct GameState {
     int LastMoveCell = 0;
     int WonLine = 0;
     bool FlashInformation = false;
+    // The information line's words, without the padding the panel shows them with.
+    std::string Information;
     double LastActivityTime = 0.0;
     bool ScreenSaverShowing = false;
     bool DebugMode = false;

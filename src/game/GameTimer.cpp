@@ -22,10 +22,12 @@ void GameTimer::TimerTick() {
 
     if (s.GameInProgress) {
         s.LastActivityTime = time.Now();
-        if (g_.players.TimeLeftNow(s.CurrentPlayer) == 0) {
+        const int left = g_.players.TimeLeftNow(s.CurrentPlayer);
+        if (left == 0) {
             LoseOnTime();
             return;
         }
+        g_.listeners.ClockShown(s.CurrentPlayer, left);
     } else if (g_.Params().ScreenDelay != 0) {
         if (s.ScreenSaverShowing) {
             s.LastActivityTime = time.Now();

@@ -77,27 +77,26 @@ void Hints::Request() {
         return;
     }
     MessagePump& pump = g_.services.time.Pump();
-    if (!poll_) {
-        poll_ = pump.CreateTimer(50, [this] { Deliver(); });
-    }
     player_ = g_.state.CurrentPlayer;
     cancel_ = false;
-    done_ = false;
+    const unsigned request = ++request_;
     // The worker's one copy of the board, searched in place.
-    worker_ = std::thread([this, copy = g_.board, &pump]() mutable {
-        result_ = ChooseHint(copy, player_, random_, &cancel_);
-        done_ = true;
-        pump.WakeUp();
-    });
-    poll_->SetEnabled(true);
+    worker_ = std::thread(
+        [this, copy = g_.board, &pump, request, alive = std::weak_ptr<int>(alive_)]() mutable {
+            result_ = ChooseHint(copy, player_, random_, &cancel_);
+            pump.Post([this, request, alive] {
+                if (!alive.expired()) {
+                    Deliver(request);
+                }
+            });
+        });
 }
 
-void Hints::Deliver() {
-    if (!done_ || !worker_.joinable()) {
+void Hints::Deliver(unsigned request) {
+    if (request != request_ || !worker_.joinable()) {
         return;
     }
     worker_.join();
-    poll_->SetEnabled(false);
     cell_ = result_.cell;
     g_.listeners.HintGiven(HintText(g_.PlayerName(player_), result_));
 }
@@ -107,9 +106,8 @@ void Hints::Drop() {
         cancel_ = true;
         worker_.join();
     }
-    if (poll_) {
-        poll_->SetEnabled(false);
-    }
+    // A delivery already posted is dropped with it.
+    ++request_;
     cell_ = 0;
 }
 

@@ -14,7 +14,6 @@
 namespace qubrixel {
 
 struct GameContext;
-class Timer;
 
 struct HintChoice {
     int cell = 0;
@@ -36,7 +35,8 @@ std::string HintReason(const MoveDecision& decision);
 std::string HintText(const std::string& name, const HintChoice& choice);
 
 // Hints during a human's turn, chosen on a worker so the window stays live, delivered to the
-// listeners as HintGiven; dropped when a move or a take-back is made or the game ends.
+// listeners as HintGiven as soon as the worker is done (it posts the delivery to the message
+// pump); dropped when a move or a take-back is made or the game ends.
 class Hints : public GameListener {
 public:
     explicit Hints(GameContext& context);
@@ -58,17 +58,20 @@ public:
 
 private:
     void Drop();
-    void Deliver();
+    void Deliver(unsigned request);
 
     GameContext& g_;
     Random random_;
-    std::unique_ptr<Timer> poll_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
-    std::atomic<bool> done_{false};
     HintChoice result_;
     int player_ = 0;
     int cell_ = 0;
+    // Counts the hints asked for: a delivery posted for one that was dropped meanwhile is
+    // not this one's.
+    unsigned request_ = 0;
+    // Held while the hints live: a delivery still queued when they go finds it gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace qubrixel

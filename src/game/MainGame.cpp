@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/MainGame.h"
 
+#include "board/BoardText.h"
 #include "game/BoardDisplay.h"
 #include "game/ComputerTurn.h"
 #include "game/GameContext.h"
@@ -155,9 +156,11 @@ bool MainGame::SquareTakesClick(int cell) const {
     return c.panelSquares->Enabled() && c.Squares[static_cast<std::size_t>(cell)]->Enabled();
 }
 
-void MainGame::RefuseChosenCell() {
+void MainGame::RefuseChosenCell(int cell) {
+    const GameContext& g = impl_->context;
     impl_->context.services.sound.BeepIfEnabled();
-    impl_->context.listeners.EntryRefused();
+    const bool taken = cell >= 1 && cell <= CellCount && !g.board.IsEmpty(cell);
+    impl_->context.listeners.EntryRefused(taken ? CellDigits(cell) + " is taken" : std::string());
 }
 
 void MainGame::btnStartStopClick() {
@@ -349,6 +352,7 @@ bool MainGame::ShowRecordedPosition(std::size_t moves) {
         display.ShowAlert(shown.result);
     } else {
         g.state.FlashInformation = false;
+        g.state.Information.clear();
         c.panelInformation->SetCaption("");
     }
     g.listeners.SquaresChanged();

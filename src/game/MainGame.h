@@ -94,8 +94,8 @@ public:
     // and the square empty. Another view of the board plays a cell only then, by SquareClick.
     bool SquareTakesClick(int cell) const;
     // A cell chosen by a key on another view of the board that the board would not take:
-    // the error beep, as for a refused typed cell.
-    void RefuseChosenCell();
+    // the error beep, as for a refused typed cell, and a taken cell's reason.
+    void RefuseChosenCell(int cell = 0);
 
     // The move record window's game and commands. Take back and hint beep where they are
     // not available (no human's turn, nothing to take back).

@@ -44,6 +44,7 @@ int TPlayers::TimeLeftNow(int player) {
 }
 
 void TPlayers::ShowTime(int player, int seconds) {
+    ShownTime[static_cast<std::size_t>(player)] = seconds;
     if (TimePanels[player] != nullptr) {
         TimePanels[player]->SetCaption(FormatTime(seconds));
     }

@@ -22,6 +22,8 @@ public:
     std::array<double, 3> TurnStart{}; // 1..2
     // 1..2, seconds; wider than the minutes, so every limit the settings can hold fits.
     std::array<std::int32_t, 3> TimeLeft{};
+    // 1..2, seconds: what the time panels show now.
+    std::array<std::int32_t, 3> ShownTime{};
     std::array<PanelControl*, 3> TimePanels{};
     std::array<PanelControl*, 3> MovePanels{};
 

@@ -2,6 +2,7 @@
 #include "game/WinningPatterns.h"
 
 #include "board/Board.h"
+#include "board/BoardText.h"
 #include "game/BoardDisplay.h"
 #include "platform/Controls.h"
 
@@ -30,9 +31,7 @@ std::string PatternSpokenCells(int n) {
     const char* separator = " ";
     for (const auto cell :
          LineCells[static_cast<std::size_t>(PatternLines[static_cast<std::size_t>(n)])]) {
-        text += separator;
-        text += static_cast<char>('0' + cell / 10);
-        text += static_cast<char>('0' + cell % 10);
+        text += separator + CellDigits(cell);
         separator = ", ";
     }
     return text;

@@ -24,6 +24,10 @@ public:
     virtual void ProcessMessages() = 0;
     // Thread-safe: makes a pass that is waiting return soon (a worker has finished).
     virtual void WakeUp() = 0;
+    // Thread-safe: call runs once on the user-interface thread, in a coming pass or in the main
+    // loop, as soon as it gets there; a pass that is waiting returns for it. Calls posted from
+    // one thread run in their order. Dropped if the pump goes first.
+    virtual void Post(std::function<void()> call) = 0;
     // A disabled timer calling onTick every intervalMs once enabled.
     virtual std::unique_ptr<Timer> CreateTimer(int intervalMs, std::function<void()> onTick) = 0;
     // Asks the main loop to end once control returns to it; never ends the caller.

@@ -17,6 +17,7 @@ public:
     struct Outcome {
         Result result = Result::Ignored;
         int cell = 0;
+        std::string reason; // of a refusal, in the main board's words ("22 is taken")
     };
 
     Outcome Key(char key, const Board& board);

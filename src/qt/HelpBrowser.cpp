@@ -3,6 +3,7 @@
 
 #include "qt/DocumentLines.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,16 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) 
 
 } // namespace
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    // Without a name of its own the page is called by its title (DocumentAccessible), which
+    // each new page changes: a reader that kept the old name is told.
+    connect(this, &QTextBrowser::sourceChanged, this, [this] {
+        if (accessibleName().isEmpty()) {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    });
+}
 
 void HelpBrowser::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();

@@ -43,6 +43,15 @@ QtScrollBar::QtScrollBar(QWidget* parent) : WidgetControl(Qt::Horizontal, parent
     connect(this, &QScrollBar::valueChanged, [this](int) { Q_EMIT changed(); });
 }
 
+void QtScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
 void QtScrollBar::keyPressEvent(QKeyEvent* event) {
     SliderAction action = SliderNoAction;
     switch (event->key()) {

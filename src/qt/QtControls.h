@@ -61,6 +61,9 @@ protected:
     // The keys step as on the described platform: left, up and page up towards the minimum,
     // right, down and page down towards the maximum, home and end to the ends.
     void keyPressEvent(QKeyEvent* event) override;
+    // With the focus, a dotted frame inside the edge: the style draws none on a scroll bar,
+    // and the keys act on it.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Tabs along the bottom edge on a black background. clicked() is sent only when the user

@@ -53,6 +53,13 @@ void QtMessagePump::WakeUp() {
     }
 }
 
+void QtMessagePump::Post(std::function<void()> call) {
+    // Queued on the wake timer, which lives on the user-interface thread and goes with the
+    // pump: the posted event itself wakes a waiting pass.
+    QMetaObject::invokeMethod(
+        &wake_, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
+}
+
 std::unique_ptr<Timer> QtMessagePump::CreateTimer(int intervalMs, std::function<void()> onTick) {
     return std::make_unique<QtTimer>(intervalMs, std::move(onTick));
 }

@@ -21,6 +21,7 @@ public:
 
     void ProcessMessages() override;
     void WakeUp() override;
+    void Post(std::function<void()> call) override;
     std::unique_ptr<Timer> CreateTimer(int intervalMs, std::function<void()> onTick) override;
     void RequestQuit() override;
 

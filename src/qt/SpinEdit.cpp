@@ -168,9 +168,9 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                // A screen reader is told the new value (SpinEditAccessible); nothing is
+                // selected, so it hears no change of selection on top.
                 Step(key == Qt::Key_Up ? 1 : -1);
-                // Selected, as a spin box leaves it: a screen reader says the new value.
-                edit_->selectAll();
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {

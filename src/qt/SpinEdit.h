@@ -28,8 +28,8 @@ public:
     int Value() const;
     // Shows value limited to the range.
     void SetValue(int value);
-    // One step of the buttons: the value plus delta, limited to the range. A step by the
-    // arrow keys selects the new value, as a spin box does, so a screen reader says it.
+    // One step of the buttons and the arrow keys: the value plus delta, limited to the range;
+    // a screen reader is told the new value.
     void Step(int delta);
 
     // What a screen reader calls the field (the edit holds the focus, so it carries the name).

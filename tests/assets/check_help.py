@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Checks the help file: well-formed XHTML, every internal link lands on an anchor, every
-section is listed in the contents at the top, and nothing refers to a file beside it (the installer
-copies this one file only). With a second path, also checks that the built copy is current."""
+section is listed in the contents at the top, in the page's order and by its heading, a table's
+header row stands in its <thead> (a screen reader reads each cell after it), and nothing refers to
+a file beside it (the installer copies this one file only). With a second path, also checks that
+the built copy is current."""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -27,6 +29,7 @@ def check(path):
     anchors = {}
     hrefs = []
     section_anchors = []
+    section_titles = []
     for el in root.iter():
         tag = local(el.tag)
         if tag in FORBIDDEN:
@@ -47,6 +50,12 @@ def check(path):
             if not inner:
                 errors.append(f'section "{"".join(el.itertext()).strip()}" has no anchor')
             section_anchors += [a.get("name") for a in inner]
+            section_titles += ["".join(el.itertext()).strip()] * len(inner)
+        if tag == "table":
+            for row in el:
+                if local(row.tag) == "tr" and any(local(c.tag) == "th" for c in row):
+                    errors.append("a table's header row stands outside <thead>: "
+                                  + " | ".join("".join(c.itertext()).strip() for c in row))
 
     for href in hrefs:
         if href.startswith("#"):
@@ -57,12 +66,19 @@ def check(path):
 
     # The contents are the first list of the page.
     contents = next((el for el in root.iter() if local(el.tag) in ("ol", "ul")), None)
-    listed = set()
+    listed = []
     if contents is not None:
-        listed = {a.get("href", "")[1:] for a in contents.iter() if local(a.tag) == "a"}
+        listed = [(a.get("href", "")[1:], "".join(a.itertext()).strip())
+                  for a in contents.iter() if local(a.tag) == "a"]
+    listed_names = [name for name, _ in listed]
     for name in section_anchors:
-        if name not in listed:
+        if name not in listed_names:
             errors.append(f'section "{name}" is missing from the contents')
+    sections = list(zip(section_anchors, section_titles))
+    if [s for s in sections if s[0] in listed_names] != [e for e in listed
+                                                          if e[0] in section_anchors]:
+        errors.append("the contents do not list the sections in the page's order by their "
+                      f"headings: {listed} against {sections}")
     return errors
 
 

@@ -5,6 +5,7 @@ Starts the program given as its first argument (in the current directory), plays
 moves by typed keys and checks the lines a screen reader is told, the summary that
 "Where Am I" reads and where the focus is. Prints one line per check; exits non-zero on
 the first failure."""
+import os
 import re
 import subprocess
 import sys
@@ -16,6 +17,7 @@ from gi.repository import GLib
 lines = []  # the notifications shown, in order
 focused = []  # (role, name) of each object that took the focus
 summary_told = []  # the type of each event the board's summary sent
+main_window = []  # the X window of the main window
 values_told = []  # (role, name, value) of each value a control told
 
 # What a reader speaks when the focused text sends it: the summary must not send these as its
@@ -142,16 +144,17 @@ def run(app):
                              "^Qubrixel   "], capture_output=True, text=True, timeout=30)
     window_id = window.stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], capture_output=True)
+    main_window.append(window_id)
 
     press("New Game")
-    hear(r"HUMAN's move", "first turn")
+    hear(r"New game, HUMAN's move", "first turn")
     if not pump(10, lambda: (pyatspi.ROLE_TEXT, "Board") in focused):
         fail("the board's summary did not take the focus")
     subprocess.run(["xdotool", "type", "--delay", "150", "01"], check=True)
     hear(r"HUMAN 01, COMPUTER's move", "typed move")
     reply = hear(r"COMPUTER \d\d, HUMAN's move", "computer's reply")
     subprocess.run(["xdotool", "type", "--delay", "150", "65"], check=True)
-    hear(r"Refused", "refused cell")
+    hear(r"Refused: 65 is not a square", "refused cell")
 
     summary = find(pyatspi.ROLE_TEXT, "Board").queryText().getText(0, -1)
     print("where am I: " + summary)
@@ -167,20 +170,44 @@ def run(app):
     # During the turn the board takes every key first: Tab is refused, and the focus stays on
     # the board. Alt+F is Forfeit Game's access key, taken before the board sees it.
     subprocess.run(["xdotool", "key", "Tab"], check=True)
-    hear(r"Refused", "Tab during the turn")
+    hear(r"Refused: not a digit", "Tab during the turn")
     pump(0.5)
     if focused[-1] != (pyatspi.ROLE_TEXT, "Board"):
         fail("Tab moved the focus during the game to %r" % (focused[-1],))
     before = len(lines)
     subprocess.run(["xdotool", "key", "alt+f"], check=True)
     hear(r"HUMAN forfeits game", "forfeit by Alt+F")
-    if "Refused" in lines[before:]:
+    if any(line.startswith("Refused") for line in lines[before:]):
         fail("Alt+F was refused before it forfeited: %r" % lines[before:])
     if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")
     check_puzzles()
+    check_computer_opens()
     check_parameters_dialog()
+
+
+def check_computer_opens():
+    # One game finished: the computer opens the next at once. The new game is said first,
+    # then its moves in order.
+    start = len(lines)
+    press("New Game")
+    hear(r"New game, COMPUTER's move", "the computer opens")
+
+    def reply():
+        return [line for line in lines[start:]
+                if re.fullmatch(r"COMPUTER \d\d, HUMAN's move", line)]
+
+    if not pump(30, lambda: reply()):
+        fail("the computer's opening move was not said")
+    said = lines[start:]
+    if said.index(reply()[0]) < said.index("New game, COMPUTER's move"):
+        fail("the opening move was said before the new game: %r" % said)
+    print("heard: " + reply()[0])
+    press("Forfeit Game")
+    hear(r"HUMAN forfeits game", "second forfeit")
+    if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
+        fail("New Game did not get the focus at the end of the second game")
 
 
 def shown_clock(player):
@@ -199,8 +226,12 @@ def check_summary_clock(first):
     start = len(summary_told)
     pump(3.5)
     told = summary_told[start:]
+    board = find(pyatspi.ROLE_TEXT, "Board").queryText()
+    # Read on both sides of the panel, in case a second ends between the reads.
+    reads = [board.getText(0, -1)]
     shown = shown_clock("HUMAN")
-    summary = find(pyatspi.ROLE_TEXT, "Board").queryText().getText(0, -1)
+    reads.append(board.getText(0, -1))
+    summary = next((r for r in reads if "time left HUMAN %s," % shown in r), reads[0])
     if "time left HUMAN %s," % shown not in summary:
         fail("the summary %r does not give HUMAN's clock as shown, %s" % (summary, shown))
     if summary == first:
@@ -256,6 +287,54 @@ def check_parameters_dialog():
     print("Parameters dialog: %d controls, each named apart" % len(controls))
     check_spin_step(controls, names)
     press("Cancel")
+    check_help()
+
+
+def check_help():
+    """The help opens with the focus on its page, named by its title, whose tables a reader
+    hears a row at a time across the planes."""
+    if not pump(30, lambda: find(pyatspi.ROLE_DIALOG, "Human vs Computer parameters") is None):
+        fail("the Parameters dialog did not close")
+    pump(1.5)  # the mode switch that follows the dialog
+    # No window manager gives the main window the focus back.
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window[0]], capture_output=True)
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+h", "i"], check=True)
+    page = (pyatspi.ROLE_DOCUMENT_FRAME, "Qubrixel Help")
+    if not pump(30, lambda: page in focused):
+        fail("the help did not open with the focus on its page")
+    document = find(*page)
+    text = document.queryText()
+    offset = text.getText(0, -1).index("\n49\n") + 1  # the first cell 49 of a table
+    line = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    expected = ("plane 0: 01, 02, 03, 04; plane 1: 17, 18, 19, 20; plane 2: 33, 34, 35, 36; "
+                "plane 3: 49, 50, 51, 52")
+    if line.strip() != expected:
+        fail("the numbering is read %r, not %r" % (line, expected))
+    print("help: the focus on its page, the numbering read %r" % line.strip())
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    check_uninstall()
+
+
+def check_uninstall():
+    """The removal dialog's OK, which has the focus, tells the files to delete and their folder
+    (a reader passes over the one-word labels that show them)."""
+    pump(1)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window[0]], capture_output=True)
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+g", "u"], check=True)
+    title = "Instruction for removing program"
+    if not pump(30, lambda: find(pyatspi.ROLE_DIALOG, title) is not None):
+        fail("the removal dialog did not open")
+    dialog = find(pyatspi.ROLE_DIALOG, title)
+    ok = pyatspi.findDescendant(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if not pump(10, lambda: focused and focused[-1] == (pyatspi.ROLE_PUSH_BUTTON, ok.name)):
+        fail("OK did not have the focus in the removal dialog")
+    folder = os.getcwd() + "/"
+    expected = ("Files to delete by hand: qubrixel, qubrixel.INI, qubrixel.HLP, qubrixel.GID, "
+                "in the directory " + folder)
+    if ok.description != expected:
+        fail("the removal dialog's OK says %r, not %r" % (ok.description, expected))
+    print("removal dialog: %s" % ok.description)
+    ok.queryAction().doAction(0)
 
 
 def check_spin_step(controls, names):

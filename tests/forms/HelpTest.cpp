@@ -25,6 +25,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace qubrixel {
 namespace {
 
@@ -430,6 +433,32 @@ TEST(BuiltHelpFile, OpensOnItsContentsPage) {
     EXPECT_FALSE(help.Missing());
     EXPECT_FALSE(help.browser->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(help.browser->documentTitle().isEmpty());
+
+    // Read from the top a line at a time, as a reader goes down the page: the numbering of the
+    // cube across all four planes, and the tables after their headers.
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(help.browser)->textInterface();
+    ASSERT_NE(text, nullptr);
+    std::vector<QString> heard;
+    int start = 0;
+    int end = 0;
+    heard.push_back(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed());
+    for (int lines = 0; lines < 5000 && end >= 0; ++lines) {
+        heard.push_back(
+            text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end).simplified());
+    }
+    auto has = [&heard](const QString& line) {
+        return std::find(heard.begin(), heard.end(), line) != heard.end();
+    };
+    EXPECT_TRUE(has("plane 0: 01, 02, 03, 04; plane 1: 17, 18, 19, 20; plane 2: 33, 34, 35, 36; "
+                    "plane 3: 49, 50, 51, 52"));
+    EXPECT_TRUE(has("plane 0: 13, 14, 15, 16; plane 1: 29, 30, 31, 32; plane 2: 45, 46, 47, 48; "
+                    "plane 3: 61, 62, 63, 64"));
+    EXPECT_TRUE(has("plane 3 (bottom): 61, 62, 63, 64"));
+    EXPECT_TRUE(has("Level: 1, What the computer does: Plays any empty cell at random."));
+    EXPECT_TRUE(has("Running from: a removable disk, Install game...: yes, Uninstall game...: no, "
+                    "Copy game...: no"));
+    EXPECT_FALSE(has("01")) << "a cell read alone, down a column";
 }
 
 } // namespace

@@ -115,6 +115,28 @@ TEST_F(MainWindowAccessibilityTest, TheGameIsSaidLineByLineAndTheBoardSummaryHol
     EXPECT_EQ(rig.form->focusWidget(), rig.form->Widget<QWidget>("btnStartStop"));
 }
 
+TEST_F(MainWindowAccessibilityTest,
+       WhenTheComputerOpensTheFocusedSummaryDoesNotRunAheadOfTheLines) {
+    // One game finished: the computer opens the next, on 17 at once (on this thread: the
+    // virtual clock would run on while a worker chose).
+    rig.Game().ContextForTests().modes[HumanVsComputer].Wins[2] = 1;
+    rig.Game().SetMoveChooser(
+        {[](Board&, int, int, const auto&, const auto&) { return 17; }, false});
+    QTest::mouseClick(rig.form->Widget<QtButton>("btnStartStop"), Qt::LeftButton);
+    ASSERT_EQ(rig.State().MoveCount, 1);
+    EXPECT_EQ(rig.form->Reader().Lines().LastLine(), "COMPUTER 17, HUMAN's move");
+    // A reader reading the new focus now hears the game as it began, before the lines that
+    // tell the computer's move.
+    GameSummary& summary = rig.form->Reader().Summary();
+    EXPECT_EQ(rig.form->focusWidget(), &summary);
+    EXPECT_EQ(summary.Summary().toStdString(), "time left HUMAN 5:00, COMPUTER 5:00, #MOVES 0");
+    // Once the player acts, it tells the game as it is.
+    Type("x");
+    EXPECT_EQ(rig.form->Reader().Lines().LastLine(), "Refused: x is not a digit");
+    EXPECT_EQ(summary.Summary().toStdString(),
+              "HUMAN's move, time left HUMAN 5:00, COMPUTER 5:00, #MOVES 1, last move COMPUTER 17");
+}
+
 TEST_F(MainWindowAccessibilityTest, TheModeTabsAreAListNamedGameModeWithTheSelectedTab) {
     QAccessibleInterface* tabs =
         QAccessible::queryAccessibleInterface(rig.form->Widget<QWidget>("tabsetGameMode"));

@@ -144,7 +144,7 @@ TEST_F(PuzzlesWindow, AQuietMoveFailsThePuzzleAndShowsTheWinningSequence) {
                   "Hint: play " + std::string(hint < 10 ? "0" : "") + std::to_string(hint) + ".");
         // A refused entry changes nothing.
         Type(w, "02");
-        EXPECT_EQ(w.Lines().LastLine().toStdString(), "Refused");
+        EXPECT_EQ(w.Lines().LastLine().toStdString(), "Refused: 02 is taken");
         EXPECT_EQ(w.panelMove->Caption(), "??");
         EXPECT_TRUE(w.Session().Moves().empty());
         Type(w, "40");

@@ -19,7 +19,7 @@ struct RecordingListener : GameListener {
         events.push_back("move " + std::to_string(player) + " " + std::to_string(cell));
     }
     void TurnBegun(int player) override { events.push_back("turn " + std::to_string(player)); }
-    void EntryRefused() override { events.push_back("refused"); }
+    void EntryRefused(const std::string& reason) override { events.push_back("refused " + reason); }
     void GameEnded(const std::string& result) override { events.push_back("ended " + result); }
     void ModeSelected(int mode) override { events.push_back("mode " + std::to_string(mode)); }
     void SquaresChanged() override { ++squareChanges; }
@@ -41,13 +41,20 @@ TEST(GameListener, FollowsAHumanVsComputerGameInTheOrderItIsShown) {
     rig.Type("02");
     rig.RunFor(3);
     ASSERT_TRUE(rig.PressStartStop());
-    const std::vector<std::string> expected{"mode 1",  "begun",
-                                            "turn 1",  "refused",
-                                            "refused", "move 1 1",
-                                            "turn 2",  "move 2 20",
-                                            "turn 1",  "move 1 2",
-                                            "turn 2",  "move 2 24",
-                                            "turn 1",  "ended HUMAN forfeits game"};
+    const std::vector<std::string> expected{"mode 1",
+                                            "begun",
+                                            "turn 1",
+                                            "refused no square begins with 7",
+                                            "refused x is not a digit",
+                                            "move 1 1",
+                                            "turn 2",
+                                            "move 2 20",
+                                            "turn 1",
+                                            "move 1 2",
+                                            "turn 2",
+                                            "move 2 24",
+                                            "turn 1",
+                                            "ended HUMAN forfeits game"};
     EXPECT_EQ(heard.events, expected);
     EXPECT_GT(heard.squareChanges, 64);
 

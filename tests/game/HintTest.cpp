@@ -182,6 +182,24 @@ TEST(Hint, ComesOffTheWindowsThreadWithoutTouchingTheGamesGeneratorOrTrace) {
     EXPECT_EQ(rig.game.HintCell(), 0);
 }
 
+TEST(Hint, IsDeliveredOnThePassAfterTheWorkerIsDoneWithoutWaitingForATimer) {
+    GameRig rig;
+    rig.SelectMode(HumanVsHuman);
+    ASSERT_TRUE(rig.PressStartStop());
+    ASSERT_TRUE(rig.Click(1));
+    // Passes that move virtual time on by almost nothing, so no timer falls due, and wait in
+    // real time only for a wake-up.
+    rig.pump.SetStep(1e-6);
+    rig.pump.realWait = std::chrono::seconds(5);
+    const double start = rig.clock.Elapsed();
+    rig.game.GiveHint();
+    for (int pass = 0; pass < 5 && rig.game.Record().HintText().empty(); ++pass) {
+        rig.pump.ProcessMessages();
+    }
+    EXPECT_EQ(rig.game.Record().HintText().rfind("Hint for PLAYER #2: ", 0), 0U);
+    EXPECT_LT(rig.clock.Elapsed() - start, 0.001);
+}
+
 TEST(Hint, IsDroppedWhenAMoveOrTheEndComesFirst) {
     GameRig rig;
     rig.SelectMode(HumanVsHuman);

@@ -140,8 +140,13 @@ TEST(PuzzleEntry, TwoDigitsPlayAFreeCellAndTheMainBoardsMistakesAreRefused) {
     PuzzleEntry entry;
     entry.Key('3', board);
     EXPECT_EQ(entry.Caption(), "3?");
-    entry.Key('x', board);
+    EXPECT_EQ(entry.Key('x', board).reason, "x is not a digit");
     EXPECT_EQ(entry.Caption(), "??");
+    entry.Key('1', board);
+    EXPECT_EQ(entry.Key('2', board).reason, "12 is taken");
+    entry.Key('6', board);
+    EXPECT_EQ(entry.Key('5', board).reason, "65 is not a square");
+    EXPECT_EQ(entry.Key('8', board).reason, "no square begins with 8");
 }
 
 } // namespace

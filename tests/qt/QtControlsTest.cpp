@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -58,6 +60,35 @@ TEST(QtControlsTest, HourglassStaysBalanced) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     control.SetHourglassCursor(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The focus shows: the keys act on a focused bar, so it is marked.
+TEST(QtControlsTest, AFocusedScrollBarShowsAFocusMark) {
+    QWidget window;
+    window.resize(200, 60);
+    auto* bar = new QtScrollBar(&window);
+    bar->setGeometry(10, 10, 165, 21);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    auto* other = new QPushButton(QStringLiteral("other"), &window);
+    other->setGeometry(10, 35, 60, 20);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        GTEST_SKIP() << "this platform does not activate windows";
+    }
+    auto picture = [bar] {
+        QImage image(bar->size(), QImage::Format_ARGB32);
+        bar->render(&image);
+        return image;
+    };
+    other->setFocus();
+    const QImage unfocused = picture();
+    bar->setFocus();
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage focused = picture();
+    EXPECT_NE(focused, unfocused);
+    other->setFocus();
+    EXPECT_EQ(picture(), unfocused) << "the mark goes with the focus";
 }
 
 TEST(QtControlsTest, ScrollBarReportsEveryChangeOfPosition) {

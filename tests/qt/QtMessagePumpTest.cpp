@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace qubrixel {
 namespace {
@@ -75,6 +76,32 @@ TEST(QtMessagePumpTest, WakeUpFromAnotherThreadEndsAWaitingPass) {
     const qint64 waited = clock.elapsed();
     worker.join();
     EXPECT_LT(waited, 10000);
+}
+
+TEST(QtMessagePumpTest, ACallPostedFromAnotherThreadRunsOnThisOneAndEndsAWaitingPass) {
+    QtMessagePump pump(20000);
+    DrainPending();
+    const std::thread::id here = std::this_thread::get_id();
+    std::vector<int> ran;
+    bool onThisThread = true;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (int i = 1; i <= 3; ++i) {
+            pump.Post([&, i] {
+                ran.push_back(i);
+                onThisThread = onThisThread && std::this_thread::get_id() == here;
+            });
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (ran.size() < 3 && clock.elapsed() < 10000) {
+        pump.ProcessMessages();
+    }
+    worker.join();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(onThisThread);
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 TEST(QtMessagePumpTest, QuitBeforeTheLoopStartsStillEndsIt) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ public:
         RunDue();
     }
     void WakeUp() override {}
+    void Post(std::function<void()> call) override {
+        {
+            std::lock_guard lock(postedMutex_);
+            posted_.push_back(std::move(call));
+        }
+        WakeUp();
+    }
     std::unique_ptr<Timer> CreateTimer(int intervalMs, std::function<void()> onTick) override {
         auto timer = std::make_unique<VirtualTimer>(*this, intervalMs / 1000.0, std::move(onTick));
         timers_.push_back(timer.get());
@@ -132,9 +140,19 @@ private:
             actions_.erase(actions_.begin());
             fn();
         }
+        std::vector<std::function<void()>> posted;
+        {
+            std::lock_guard lock(postedMutex_);
+            posted.swap(posted_);
+        }
+        for (auto& call : posted) {
+            call();
+        }
     }
 
     VirtualClock& clock_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
     double step_;
     long passes_ = 0;
     bool quitRequested_ = false;

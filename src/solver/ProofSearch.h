@@ -37,8 +37,9 @@ struct ProofStats {
 };
 
 // Depth-first proof-number search for the side to move ("attacker"), leaves settled by the
-// threat search, positions merged by canonical form in one table kept across calls (so a
-// builder can prove the root, then ask for moves below it).
+// threat search (the attacker's proves a leaf, the defender's disproves it), positions merged
+// by whole canonical form in one table kept across calls (so a builder can prove the root,
+// then ask for moves below it). Unsolved numbers stay below the infinite ones.
 class ProofSearch {
 public:
     explicit ProofSearch(std::int64_t leafNodeCap);

@@ -33,6 +33,12 @@ struct FailCache {
         return e.stamp == stamp && e.a == a && e.d == d && e.left >= left;
     }
     void Store(Mask a, Mask d, int left) { entries[Index(a, d)] = {a, d, stamp, left}; }
+    void NewSearch() {
+        if (++stamp == 0) { // a stamp seen again would wake old entries
+            entries.assign(Size, Entry{});
+            stamp = 1;
+        }
+    }
 };
 
 FailCache& Cache() {
@@ -182,13 +188,11 @@ ThreatOutcome SearchThreats(Mask attacker, Mask defender, const ThreatLimits& li
     FailCache& cache = Cache();
     const int first = limits.shortest ? 1 : limits.maxThreats;
     for (int k = first; k <= limits.maxThreats && !search.capped; ++k) {
-        ++cache.stamp;
+        cache.NewSearch();
         if (search.Attack(attacker, defender, CompletingCells(defender, attacker),
                           TwoLines(attacker, defender), k)) {
-            int threats = 0;
-            for (std::size_t i = 0; i < search.sequence.size(); i += 2) {
-                ++threats;
-            }
+            // Attacker moves sit at the even places of the sequence.
+            const int threats = static_cast<int>(search.sequence.size() + 1) / 2;
             out.win = ThreatWin{search.sequence.front(), threats, search.sequence};
             break;
         }

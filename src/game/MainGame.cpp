@@ -269,6 +269,10 @@ void MainGame::menuMoveRecordClick() {
     impl_->Run([&] { impl_->context.services.windows.ShowMoveRecord(); });
 }
 
+void MainGame::menuPuzzlesClick() {
+    impl_->Run([&] { impl_->context.services.windows.ShowPuzzles(); });
+}
+
 void MainGame::FirstShow() {
     if (impl_->bookFiles != nullptr && !impl_->context.state.FirstShowDone &&
         !impl_->context.state.FirstShowRunning && !impl_->perfect.Available()) {

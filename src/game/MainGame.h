@@ -65,6 +65,7 @@ public:
     void menuAboutClick();
     void menuCubeClick();
     void menuMoveRecordClick();
+    void menuPuzzlesClick();
     void TimerTick();
 
     // The steps of the window's first show, once it is on screen.

@@ -33,6 +33,7 @@ expected=(
     share/metainfo/$id.metainfo.xml
     share/man/man6/qubrixel.6.gz
     share/icons/hicolor/scalable/apps/qubrixel.svg
+    share/qubrixel/puzzles.txt
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/qubrixel.png")

@@ -5,8 +5,9 @@
 //
 //   startup_bench <qubrixel> <startup_bare> [runs]
 //
-// The program runs from a copy in a temporary directory whose settings file an unmeasured
-// first start has written, so every measured start is an ordinary one.
+// The program runs from a copy in a temporary directory (with the perfect opener's book when
+// one lies beside it) whose settings file an unmeasured first start has written, so every
+// measured start is an ordinary one.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
     const fs::path work = pattern;
     const fs::path ours = work / "qubrixel";
     fs::copy_file(argv[1], ours);
+    // The perfect opener's book goes with it, so its reading after the first show is timed too.
+    if (const fs::path book = fs::path(argv[1]).parent_path() / "perfect.book"; fs::exists(book)) {
+        fs::copy_file(book, work / "perfect.book");
+    }
     const fs::path bare = fs::absolute(argv[2]);
     fs::create_directory(work / "runtime");
     fs::permissions(work / "runtime", fs::perms::owner_all);

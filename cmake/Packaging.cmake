@@ -28,9 +28,16 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in
     ${PROJECT_BINARY_DIR}/changelog.Debian @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${QUBRIXEL_DOC_DIR})
 
-# The help file and our own sounds, made by their own targets when those are part of the build.
+# The help file, the perfect opener's book, the puzzles and our own sounds, made by their own
+# targets when those are part of the build.
 if(TARGET qubrixel_help)
     install(FILES ${PROJECT_BINARY_DIR}/qubrixel.HLP DESTINATION ${QUBRIXEL_DATA_DIR})
+endif()
+if(TARGET qubrixel_book)
+    install(FILES ${PROJECT_BINARY_DIR}/perfect.book DESTINATION ${QUBRIXEL_DATA_DIR})
+endif()
+if(TARGET qubrixel-puzzles)
+    install(FILES ${PROJECT_BINARY_DIR}/puzzles.txt DESTINATION ${QUBRIXEL_DATA_DIR})
 endif()
 if(TARGET qubrixel-sounds)
     install(DIRECTORY ${PROJECT_BINARY_DIR}/sounds/ DESTINATION ${QUBRIXEL_DATA_DIR}/sounds)

@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     TForm1 form1(
         GameServices{time, boxes, sound, random, windows, settings, module, commandLine, drives});
     windows.Attach(form1.Game());
+    // Read with the first-show steps, once the window is on its way to the screen.
+    form1.Game().SetPerfectBookFile(files, PerfectBookPath(module, locations));
     form1.show();
     // Every drawn size of the icon: the window system picks the one that fits its scale.
     QApplication::setWindowIcon(ProgramIcon());

@@ -8,12 +8,15 @@
 #include "forms/Help.h"
 #include "forms/Instgame.h"
 #include "forms/MoveRecordWindow.h"
+#include "forms/Puzzles.h"
 #include "forms/Scrnsav.h"
 #include "forms/Uninsgam.h"
 #include "forms/Winpatrn.h"
 #include "game/MainGame.h"
 #include "platform/FileLocations.h"
 #include "platform/FileNames.h"
+#include "platform/MessageBoxes.h"
+#include "puzzle/PuzzleFiles.h"
 #include "setup/ProgramFiles.h"
 
 #include <QApplication>
@@ -79,6 +82,25 @@ void FormWindows::ShowMoveRecord() {
         moveRecord_ = std::make_unique<TfrmMoveRecord>(*game_, *moveRecordServices_);
     }
     moveRecord_->ShowBeside(MainWindow());
+}
+
+void FormWindows::ShowPuzzles() {
+    const std::string path = PuzzleFilePath(module_, locations_);
+    const std::optional<std::string> text = ReadPuzzleText(path);
+    if (!text) {
+        boxes_.Error("Cannot read the puzzles from \"" + path + "\".");
+        return;
+    }
+    PuzzleFileRead read = ReadPuzzleFile(*text);
+    if (!read.puzzles) {
+        const std::string where =
+            read.error.line == 0 ? std::string() : "line " + std::to_string(read.error.line) + ": ";
+        boxes_.Error("The puzzle file \"" + path + "\" is damaged: " + where + read.error.reason +
+                     ".");
+        return;
+    }
+    TfrmPuzzles window(std::move(*read.puzzles), solvedPuzzles_);
+    window.exec();
 }
 
 const QWidget* FormWindows::MainWindow() {

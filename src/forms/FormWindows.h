@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace qubrixel {
@@ -57,6 +58,7 @@ public:
     void ShowAbout() override;
     void ShowCube() override;
     void ShowMoveRecord() override;
+    void ShowPuzzles() override;
     void ShowAboutSplash() override;
     void FreeAboutSplash() override;
     void ShowScreenSaver() override;
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<TfrmCube> cube_;
     std::optional<MoveRecordServices> moveRecordServices_;
     std::unique_ptr<TfrmMoveRecord> moveRecord_;
+    // The puzzles solved in this run of the program, by their place in the set.
+    std::set<std::size_t> solvedPuzzles_;
 };
 
 } // namespace qubrixel

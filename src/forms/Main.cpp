@@ -195,6 +195,7 @@ void TForm1::BuildMenu() {
     QMenu* menuView = top("menuView", "&View");
     BindItem(c.menuCube, menuView, "menuCube", "&Cube...", &MainGame::menuCubeClick);
     BindItem(c.menuMoveRecord, menuView, "menuMoveRecord", "&Move Record...", &MainGame::menuMoveRecordClick);
+    BindItem(c.menuPuzzles, menuView, "menuPuzzles", "&Puzzles...", &MainGame::menuPuzzlesClick);
     QMenu* menuHelp = top("menuHelp", "&Help");
     BindItem(c.menuInstructions, menuHelp, "menuInstructions", "&Instructions...", &MainGame::menuInstructionsClick);
     BindItem(c.menuWinningPatterns, menuHelp, "menuWinningPatterns", "&Show Winning Patterns...", &MainGame::menuWinningPatternsClick);

@@ -8,6 +8,7 @@
 #include "record/MoveRecord.h"
 #include "record/SavedGameFile.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,6 +57,12 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
     btnForward = Button(this, "btnForward", "For&ward");
     btnLast = Button(this, "btnLast", "&Last");
     analysis = new MoveAnalysis(this);
+    chkPerfectOpener = new QCheckBox(QStringLiteral("&Perfect opener"), this);
+    chkPerfectOpener->setObjectName(QStringLiteral("chkPerfectOpener"));
+    lblPerfectOpener = new QLabel(this);
+    lblPerfectOpener->setObjectName(QStringLiteral("lblPerfectOpener"));
+    lblPerfectOpener->setWordWrap(true);
+    lblPerfectOpener->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listMoves, 1);
@@ -70,11 +77,15 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
         ++at;
     }
     layout->addLayout(buttons);
+    layout->addWidget(chkPerfectOpener);
+    layout->addWidget(lblPerfectOpener);
 
     connect(btnTakeBack, &QPushButton::clicked, this, [this] { btnTakeBackClick(); });
     connect(btnHint, &QPushButton::clicked, this, [this] { btnHintClick(); });
     connect(btnSaveGame, &QPushButton::clicked, this, [this] { btnSaveGameClick(); });
     connect(btnOpenGame, &QPushButton::clicked, this, [this] { btnOpenGameClick(); });
+    connect(chkPerfectOpener, &QCheckBox::clicked, this,
+            [this](bool checked) { chkPerfectOpenerClick(checked); });
     connect(btnFirst, &QPushButton::clicked, this, [this] { ShowStep(0); });
     connect(btnBack, &QPushButton::clicked, this, [this] { ShowStep(step_ > 0 ? step_ - 1 : 0); });
     connect(btnForward, &QPushButton::clicked, this, [this] { ShowStep(step_ + 1); });
@@ -128,6 +139,12 @@ void TfrmMoveRecord::btnOpenGameClick() {
     }
     game_.ShowOpenedGame(*opened.game);
     ShowStep(opened.game->moves.size());
+}
+
+void TfrmMoveRecord::chkPerfectOpenerClick(bool checked) {
+    game_.SetPerfectOpener(checked);
+    // Refused during a game or without a book: the box shows what holds.
+    UpdateButtons();
 }
 
 void TfrmMoveRecord::ShowStep(std::size_t moves) {
@@ -188,6 +205,12 @@ void TfrmMoveRecord::UpdateButtons() {
     btnBack->setEnabled(steps && step_ > 0);
     btnForward->setEnabled(steps && step_ < shown.moves.size());
     btnLast->setEnabled(steps && step_ < shown.moves.size());
+    chkPerfectOpener->setChecked(game_.PerfectOpenerChecked());
+    chkPerfectOpener->setEnabled(game_.CanSetPerfectOpener());
+    const QString problem = QString::fromStdString(game_.PerfectOpenerProblem());
+    lblPerfectOpener->setText(problem);
+    lblPerfectOpener->setVisible(!problem.isEmpty());
+    chkPerfectOpener->setAccessibleDescription(problem);
 }
 
 } // namespace qubrixel

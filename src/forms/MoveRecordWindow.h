@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -49,11 +50,15 @@ public:
     QPushButton* btnLast;
     // Analyse, its progress and the selected move's verdict, under the list.
     MoveAnalysis* analysis;
+    // Off at every start, live between games; the line under it says why it cannot be.
+    QCheckBox* chkPerfectOpener;
+    QLabel* lblPerfectOpener;
 
     void btnTakeBackClick();
     void btnHintClick();
     void btnSaveGameClick();
     void btnOpenGameClick();
+    void chkPerfectOpenerClick(bool checked);
     // Replay steps between games: the main board shows the position after that many moves.
     void ShowStep(std::size_t moves);
     // The moves of the record the main board shows: the replay's step, the whole game as it is

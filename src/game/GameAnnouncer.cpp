@@ -80,7 +80,15 @@ void GameAnnouncer::ClockShown(int player, int seconds) {
 }
 
 std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking) {
-    const int owner = game.CurrentBoard().CellOwner[static_cast<std::size_t>(cell)];
+    const GameState& state = game.State();
+    return SquareSpokenName(game.CurrentBoard(), cell, game.PlayerName(1), game.PlayerName(2),
+                            withBlinking ? state.LastMoveCell : 0,
+                            withBlinking ? state.WonLine : 0);
+}
+
+std::string SquareSpokenName(const Board& board, int cell, const std::string& player1,
+                             const std::string& player2, int lastMove, int wonLine) {
+    const int owner = board.CellOwner[static_cast<std::size_t>(cell)];
     std::string name = "Square " + std::to_string(cell) + ", plane " +
                        std::to_string(PlaneOf(cell)) + ", row " + std::to_string(RowOf(cell)) +
                        ", column " + std::to_string(ColumnOf(cell)) + ", ";
@@ -89,20 +97,16 @@ std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking) 
         return name + "empty";
     case OwnerPlayer1:
     case OwnerPlayer2:
-        name += game.PlayerName(owner == OwnerPlayer1 ? 1 : 2);
+        name += owner == OwnerPlayer1 ? player1 : player2;
         break;
     default:
         return name + "in the pattern";
     }
-    if (!withBlinking) {
-        return name;
-    }
-    const GameState& state = game.State();
-    if (state.LastMoveCell == cell) {
+    if (lastMove == cell) {
         name += ", last move";
     }
-    if (state.WonLine != 0) {
-        for (const int c : LineCells[static_cast<std::size_t>(state.WonLine)]) {
+    if (wonLine != 0) {
+        for (const int c : LineCells[static_cast<std::size_t>(wonLine)]) {
             if (c == cell) {
                 name += ", winning line";
             }

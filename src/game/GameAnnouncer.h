@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/Board.h"
 #include "game/GameListener.h"
 
 #include <array>
@@ -54,6 +55,10 @@ private:
 // then, withBlinking, "last move" or "winning line" while it blinks as one; "empty" for a free
 // square.
 std::string SquareSpokenName(const MainGame& game, int cell, bool withBlinking = true);
+// The same for any board, its players named and its last move and completed line given (0
+// for none): the puzzle board's squares are spoken as the main board's are.
+std::string SquareSpokenName(const Board& board, int cell, const std::string& player1,
+                             const std::string& player2, int lastMove, int wonLine);
 
 // The word said for a typed key or cell the board refused, after its beep; its reason follows
 // after a colon: "Refused: 22 is taken".

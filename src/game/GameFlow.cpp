@@ -124,7 +124,7 @@ void GameFlow::SetLockedControlsEnabled(bool enabled) {
     MainControls& c = g_.controls;
     for (Control* item :
          {c.menuMode, c.menuExit, c.menuChangeParameters, c.menuInstructions, c.menuWinningPatterns,
-          c.menuAbout, c.menuInstallgame, c.menuCube, c.menuMoveRecord}) {
+          c.menuAbout, c.menuInstallgame, c.menuCube, c.menuMoveRecord, c.menuPuzzles}) {
         item->SetEnabled(enabled);
     }
     c.ScrollBarSkillLevel->SetEnabled(enabled);

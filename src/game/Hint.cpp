@@ -5,6 +5,7 @@
 #include "computer/ChooseMove.h"
 #include "game/GameContext.h"
 #include "game/HumanTurn.h"
+#include "game/PerfectOpener.h"
 #include "game/TimeBase.h"
 #include "platform/MessagePump.h"
 #include "sound/SoundEvents.h"
@@ -46,6 +47,16 @@ HintChoice ChooseHint(Board& board, int player, Random& random, const std::atomi
     return {decision.cell, HintReason(decision)};
 }
 
+HintChoice ChooseHintWithBook(const solver::PerfectBook* book, Board& board, int player,
+                              Random& random, const std::atomic<bool>* cancel) {
+    if (book != nullptr) {
+        if (const auto win = FindForcedWin(book, board, player, HintProofBudget, cancel)) {
+            return {win->cell, win->now ? "wins now" : "wins by force"};
+        }
+    }
+    return ChooseHint(board, player, random, cancel);
+}
+
 std::string HintText(const std::string& name, const HintChoice& choice) {
     return "Hint for " + name + ": " + CellDigits(choice.cell) + ", " + choice.reason;
 }
@@ -81,15 +92,16 @@ void Hints::Request() {
     cancel_ = false;
     const unsigned request = ++request_;
     // The worker's one copy of the board, searched in place.
-    worker_ = std::thread(
-        [this, copy = g_.board, &pump, request, alive = std::weak_ptr<int>(alive_)]() mutable {
-            result_ = ChooseHint(copy, player_, random_, &cancel_);
-            pump.Post([this, request, alive] {
-                if (!alive.expired()) {
-                    Deliver(request);
-                }
-            });
+    const solver::PerfectBook* book = perfect_ != nullptr ? perfect_->Book() : nullptr;
+    worker_ = std::thread([this, copy = g_.board, &pump, request,
+                           alive = std::weak_ptr<int>(alive_), book]() mutable {
+        result_ = ChooseHintWithBook(book, copy, player_, random_, &cancel_);
+        pump.Post([this, request, alive] {
+            if (!alive.expired()) {
+                Deliver(request);
+            }
         });
+    });
 }
 
 void Hints::Deliver(unsigned request) {

@@ -11,9 +11,14 @@
 #include <string>
 #include <thread>
 
+namespace qubrixel::solver {
+class PerfectBook;
+}
+
 namespace qubrixel {
 
 struct GameContext;
+class PerfectOpener;
 
 struct HintChoice {
     int cell = 0;
@@ -31,6 +36,11 @@ HintChoice ChooseHint(Board& board, int player, Random& random,
 // The deciding step of a move in a player's words: "blocks a line of three".
 std::string HintReason(const MoveDecision& decision);
 
+// The hint for player: a forced win where book and search find one ("wins by force"), else
+// the level-15 choice. Without a book, the level-15 choice alone.
+HintChoice ChooseHintWithBook(const solver::PerfectBook* book, Board& board, int player,
+                              Random& random, const std::atomic<bool>* cancel = nullptr);
+
 // "Hint for PLAYER #1: 22, blocks a line of three".
 std::string HintText(const std::string& name, const HintChoice& choice);
 
@@ -43,6 +53,9 @@ public:
     ~Hints() override;
     Hints(const Hints&) = delete;
     Hints& operator=(const Hints&) = delete;
+
+    // With a book, a forced win of the player to move goes before the level-15 choice.
+    void UsePerfectOpener(const PerfectOpener& perfect) { perfect_ = &perfect; }
 
     bool Available() const;
     // Beeps where no hint can be given; a hint already on its way is not asked twice.
@@ -61,6 +74,7 @@ private:
     void Deliver(unsigned request);
 
     GameContext& g_;
+    const PerfectOpener* perfect_ = nullptr;
     Random random_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};

@@ -48,6 +48,7 @@ struct MainControls {
     // Beyond the design: the View menu of the windows that follow the game.
     MenuItemControl* menuCube = nullptr;
     MenuItemControl* menuMoveRecord = nullptr;
+    MenuItemControl* menuPuzzles = nullptr;
 };
 
 } // namespace qubrixel

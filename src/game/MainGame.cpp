@@ -10,6 +10,7 @@
 #include "game/Hint.h"
 #include "game/ModeSwitch.h"
 #include "game/OtherWindows.h"
+#include "game/PerfectOpener.h"
 #include "game/ProgramLifetime.h"
 #include "game/RecordFollower.h"
 #include "game/ScreenSaver.h"
@@ -35,7 +36,8 @@ struct MainGame::Impl {
           patterns(display, context.board),
           follower(record, context.replay, [this] { return RecordHeader(); }), hints(context),
           takeBack(context, display, flow, record) {
-        computer.SetChooser(RealMoveChooser(services.random));
+        computer.SetChooser(WithPerfectOpener(perfect, RealMoveChooser(services.random)));
+        hints.UsePerfectOpener(perfect);
         // Before any window's listener: the record and the hint are up to date when the
         // windows hear of a step.
         context.listeners.Add(follower);
@@ -47,6 +49,10 @@ struct MainGame::Impl {
     }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
+    // First: the choosers and the hints read it while any of the others live.
+    PerfectOpener perfect;
+    const FileSystem* bookFiles = nullptr;
+    std::string bookPath;
     GameContext context;
     BoardDisplay display;
     ComputerTurn computer;
@@ -263,7 +269,15 @@ void MainGame::menuMoveRecordClick() {
     impl_->Run([&] { impl_->context.services.windows.ShowMoveRecord(); });
 }
 
+void MainGame::menuPuzzlesClick() {
+    impl_->Run([&] { impl_->context.services.windows.ShowPuzzles(); });
+}
+
 void MainGame::FirstShow() {
+    if (impl_->bookFiles != nullptr && !impl_->context.state.FirstShowDone &&
+        !impl_->context.state.FirstShowRunning && !impl_->perfect.Available()) {
+        impl_->perfect.Load(*impl_->bookFiles, impl_->bookPath);
+    }
     impl_->lifetime.FirstShow();
 }
 
@@ -280,7 +294,34 @@ void MainGame::TimerTick() {
 }
 
 void MainGame::SetMoveChooser(MoveChooser chooser) {
-    impl_->computer.SetChooser(std::move(chooser));
+    impl_->computer.SetChooser(WithPerfectOpener(impl_->perfect, std::move(chooser)));
+}
+
+void MainGame::SetPerfectBookFile(const FileSystem& files, std::string path) {
+    impl_->bookFiles = &files;
+    impl_->bookPath = std::move(path);
+}
+
+bool MainGame::PerfectOpenerAvailable() const {
+    return impl_->perfect.Available();
+}
+
+const std::string& MainGame::PerfectOpenerProblem() const {
+    return impl_->perfect.Problem();
+}
+
+bool MainGame::PerfectOpenerChecked() const {
+    return impl_->perfect.Checked();
+}
+
+bool MainGame::CanSetPerfectOpener() const {
+    return BetweenGames() && impl_->perfect.Available();
+}
+
+void MainGame::SetPerfectOpener(bool checked) {
+    if (CanSetPerfectOpener()) {
+        impl_->perfect.SetChecked(checked);
+    }
 }
 
 const MoveRecord& MainGame::Record() const {

@@ -20,6 +20,7 @@ namespace qubrixel {
 
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
+class FileSystem;
 struct GameContext;
 struct SavedGame;
 class GameListener;
@@ -64,6 +65,7 @@ public:
     void menuAboutClick();
     void menuCubeClick();
     void menuMoveRecordClick();
+    void menuPuzzlesClick();
     void TimerTick();
 
     // The steps of the window's first show, once it is on screen.
@@ -119,6 +121,17 @@ public:
     // How many of the record's moves the board shows: all as they are played, the replay's
     // step, none once the board was cleared between games.
     std::size_t RecordedMovesShown() const;
+
+    // The perfect opener's book: the file named here is read once the window is shown, at
+    // the start of the first-show steps.
+    void SetPerfectBookFile(const FileSystem& files, std::string path);
+    bool PerfectOpenerAvailable() const;
+    // Why the perfect opener is unavailable, for the line beside its check box.
+    const std::string& PerfectOpenerProblem() const;
+    bool PerfectOpenerChecked() const;
+    // The check box, live between games only.
+    bool CanSetPerfectOpener() const;
+    void SetPerfectOpener(bool checked);
 
     // The rules of the screen saver and of the winning patterns viewer, for their windows.
     ScreenSaver& ScreenSaverRules();

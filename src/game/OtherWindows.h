@@ -26,6 +26,8 @@ public:
     virtual void ShowCube() = 0;
     // The move record window beside the main one: opened, or raised when it is open.
     virtual void ShowMoveRecord() = 0;
+    // The puzzles window, modal, with a board of its own; the main board is not touched.
+    virtual void ShowPuzzles() = 0;
 
     // Start-up: the About box as a splash, shown without being modal.
     virtual void ShowAboutSplash() = 0;

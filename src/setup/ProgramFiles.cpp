@@ -6,6 +6,12 @@
 
 namespace qubrixel {
 
+namespace {
+
+constexpr const char* PerfectBookName = "perfect.book";
+
+} // namespace
+
 std::string HelpFileName(const ModulePath& module, PathStyle style) {
     return CutText(ChangeExtension(ProgramPath(module), ".HLP", style));
 }
@@ -61,6 +67,16 @@ std::string SoundsDirectory(const ModulePath& module, const FileLocations& locat
     }
     const std::string installed = JoinPath(locations.ShareDirectory(), "sounds", style);
     return locations.FileExists(installed) ? CutText(installed + separator) : std::string();
+}
+
+std::string PerfectBookPath(const ModulePath& module, const FileLocations& locations,
+                            PathStyle style) {
+    const std::string beside = DirectoryPart(ProgramPath(module), style) + PerfectBookName;
+    if (locations.FileExists(beside) || locations.ShareDirectory().empty()) {
+        return CutText(beside);
+    }
+    const std::string installed = JoinPath(locations.ShareDirectory(), PerfectBookName, style);
+    return CutText(locations.FileExists(installed) ? installed : beside);
 }
 
 } // namespace qubrixel

@@ -40,4 +40,9 @@ std::string NameFrom(const std::string& directory, const std::string& path,
 std::string SoundsDirectory(const ModulePath& module, const FileLocations& locations,
                             PathStyle style = NativePathStyle());
 
+// The perfect opener's book, "perfect.book": beside the executable when it is there, else the
+// installed one, else the one beside the executable (which is then missing).
+std::string PerfectBookPath(const ModulePath& module, const FileLocations& locations,
+                            PathStyle style = NativePathStyle());
+
 } // namespace qubrixel

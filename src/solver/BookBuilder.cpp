@@ -61,6 +61,9 @@ public:
                 return Fail(a, d, "the opener has no forced win here");
             }
             move = r.move;
+            if (move < 1 || ((a | d) & CellBit(move)) != 0) {
+                return Fail(a, d, "the proof names no move");
+            }
             entries.push_back({CanonicalKey(a, d), move});
         } else {
             return Fail(a, d, "the run-time rule has no move for the opener");

@@ -96,8 +96,13 @@ struct ProofSearch::Impl {
         if (CompletingCells(d, a) != 0 || empty == 0 || !HasOpenLine(d)) {
             return Disproven;
         }
-        if (AtLeastTwo(CompletingCells(a, d))) {
+        const Mask attackerWins = CompletingCells(a, d);
+        if (AtLeastTwo(attackerWins)) {
             return Proven;
+        }
+        // The defender's own threat sequence refutes the attacker's last move.
+        if (Threats(d, a).win) {
+            return Disproven;
         }
         return Numbers{1, 1};
     }
@@ -263,11 +268,7 @@ struct ProofSearch::Impl {
         }
     }
 
-    // A winning move of a proven position, attacker to move, in its own cells.
-    int WinningMove(Mask a, Mask d) {
-        if (const Mask win = CompletingCells(a, d)) {
-            return LowestCell(win);
-        }
+    int ProvenChild(Mask a, Mask d) {
         std::vector<Child> children;
         Children(a, d, true, children);
         for (const Child& c : children) {
@@ -276,10 +277,25 @@ struct ProofSearch::Impl {
                 return c.cell;
             }
         }
-        ThreatLimits limits;
-        limits.nodeCap = leafNodeCap;
-        const ThreatOutcome t = SearchThreats(a, d, limits);
-        return t.win ? t.win->move : 0;
+        return 0;
+    }
+
+    // A winning move of a proven position, attacker to move, in its own cells; 0 if the
+    // budget ran out first.
+    int WinningMove(Mask a, Mask d) {
+        if (const Mask win = CompletingCells(a, d)) {
+            return LowestCell(win);
+        }
+        if (const int cell = ProvenChild(a, d)) {
+            return cell;
+        }
+        const ThreatOutcome t = Threats(a, d);
+        if (t.win) {
+            return t.win->move;
+        }
+        // Proven by a sibling's threat sequence, which names no move here: prove it below.
+        Mid(a, d, true, Ceiling, Ceiling);
+        return ProvenChild(a, d);
     }
 };
 
@@ -315,13 +331,16 @@ ProofResult ProofSearch::Prove(Mask attacker, Mask defender, std::int64_t nodeBu
     if (n.pn != 0 && n.dn != 0) {
         n = s.Mid(c.first, c.second, true, Ceiling, Ceiling);
     }
-    result.work = s.work;
     if (n.pn == 0) {
-        result.verdict = Verdict::Win;
-        result.move = c.ToOriginal(s.WinningMove(c.first, c.second));
+        const int move = s.WinningMove(c.first, c.second);
+        if (move != 0) {
+            result.verdict = Verdict::Win;
+            result.move = c.ToOriginal(move);
+        }
     } else if (n.dn == 0) {
         result.verdict = Verdict::NoWin;
     }
+    result.work = s.work;
     return result;
 }
 

@@ -21,7 +21,7 @@ struct ProofLimits {
 };
 
 // About 200 ms of work on this machine (bench/solver_bench measures it).
-constexpr std::int64_t RunTimeProofBudget = 400000;
+constexpr std::int64_t RunTimeProofBudget = 500000;
 
 struct ProofResult {
     Verdict verdict = Verdict::Unknown;
@@ -37,8 +37,9 @@ struct ProofStats {
 };
 
 // Depth-first proof-number search for the side to move ("attacker"), leaves settled by the
-// threat search, positions merged by canonical form in one table kept across calls (so a
-// builder can prove the root, then ask for moves below it).
+// threat search (the attacker's proves a leaf, the defender's disproves it), positions merged
+// by whole canonical form in one table kept across calls (so a builder can prove the root,
+// then ask for moves below it). Unsolved numbers stay below the infinite ones.
 class ProofSearch {
 public:
     explicit ProofSearch(std::int64_t leafNodeCap);

@@ -33,6 +33,12 @@ struct FailCache {
         return e.stamp == stamp && e.a == a && e.d == d && e.left >= left;
     }
     void Store(Mask a, Mask d, int left) { entries[Index(a, d)] = {a, d, stamp, left}; }
+    void NewSearch() {
+        if (++stamp == 0) { // a stamp seen again would wake old entries
+            entries.assign(Size, Entry{});
+            stamp = 1;
+        }
+    }
 };
 
 FailCache& Cache() {
@@ -40,17 +46,57 @@ FailCache& Cache() {
     return cache;
 }
 
-// Empty cells on lines holding two of the attacker's marks and none of the defender's: the
-// moves that make three in a line.
-Mask ThreatMoves(Mask a, Mask d) {
-    Mask cells = 0;
-    for (const Mask line : LineMasks()) {
-        const Mask rest = line & ~a;
-        if ((line & d) == 0 && ExactlyOne(rest & (rest - 1))) {
-            cells |= rest;
+// A set of lines by index, kept down the search so a node rescans only the lines its two
+// moves touched.
+struct LineSet {
+    std::uint64_t low = 0;  // lines 0..63
+    std::uint64_t high = 0; // lines 64..75
+
+    void Put(int i, bool in) {
+        std::uint64_t& w = i < 64 ? low : high;
+        const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+        w = in ? w | bit : w & ~bit;
+    }
+};
+
+// The line holds two of the attacker's marks and none of the defender's.
+bool IsTwo(Mask line, Mask a, Mask d) {
+    const Mask rest = line & ~a;
+    return (line & d) == 0 && ExactlyOne(rest & (rest - 1));
+}
+
+LineSet TwoLines(Mask a, Mask d) {
+    LineSet set;
+    const auto& lines = LineMasks();
+    for (int i = 0; i < LineCount; ++i) {
+        set.Put(i, IsTwo(lines[i], a, d));
+    }
+    return set;
+}
+
+// After the attacker's move m and the reply t, only the lines through those two change.
+LineSet UpdateTwoLines(LineSet set, int m, int t, Mask a, Mask d) {
+    const auto& lines = LineMasks();
+    for (const int cell : {m, t}) {
+        const CellLineList& through = LinesThroughCells()[cell - 1];
+        for (int i = 0; i < through.count; ++i) {
+            set.Put(through.lines[i], IsTwo(lines[through.lines[i]], a, d));
         }
     }
-    return cells;
+    return set;
+}
+
+// The empty cells of the two-lines: the moves that make three in a line.
+Mask ThreatMoves(const LineSet& set, Mask a) {
+    const auto& lines = LineMasks();
+    Mask cells = 0;
+    for (std::uint64_t w = set.low; w != 0; w &= w - 1) {
+        cells |= lines[std::countr_zero(w)];
+    }
+    for (std::uint64_t w = set.high; w != 0; w &= w - 1) {
+        cells |= lines[64 + std::countr_zero(w)];
+    }
+    return cells & ~a;
 }
 
 // Cells completing a line for the attacker among the lines through `cell` alone.
@@ -76,7 +122,7 @@ struct Search {
 
     // Attacker to move, with no three of its own left open; `defenderWins` the cells that
     // would complete a line for the defender.
-    bool Attack(Mask a, Mask d, Mask defenderWins, int left) {
+    bool Attack(Mask a, Mask d, Mask defenderWins, const LineSet& twos, int left) {
         if (++nodes > nodeCap) {
             capped = true;
             return false;
@@ -91,7 +137,7 @@ struct Search {
         if (AtLeastTwo(defenderWins)) {
             return false;
         }
-        Mask candidates = defenderWins != 0 ? defenderWins : ThreatMoves(a, d);
+        Mask candidates = defenderWins != 0 ? defenderWins : ThreatMoves(twos, a);
         while (candidates != 0) {
             const int m = LowestCell(candidates);
             candidates &= candidates - 1;
@@ -108,7 +154,8 @@ struct Search {
             sequence.push_back(t);
             // The defender had no three left once m was played: new ones run through t.
             const Mask d2 = d | CellBit(t);
-            if (Attack(a2, d2, ThreatsThrough(t, d2, a2), left - 1)) {
+            if (Attack(a2, d2, ThreatsThrough(t, d2, a2), UpdateTwoLines(twos, m, t, a2, d2),
+                       left - 1)) {
                 return true;
             }
             sequence.resize(sequence.size() - 2);
@@ -141,12 +188,11 @@ ThreatOutcome SearchThreats(Mask attacker, Mask defender, const ThreatLimits& li
     FailCache& cache = Cache();
     const int first = limits.shortest ? 1 : limits.maxThreats;
     for (int k = first; k <= limits.maxThreats && !search.capped; ++k) {
-        ++cache.stamp;
-        if (search.Attack(attacker, defender, CompletingCells(defender, attacker), k)) {
-            int threats = 0;
-            for (std::size_t i = 0; i < search.sequence.size(); i += 2) {
-                ++threats;
-            }
+        cache.NewSearch();
+        if (search.Attack(attacker, defender, CompletingCells(defender, attacker),
+                          TwoLines(attacker, defender), k)) {
+            // Attacker moves sit at the even places of the sequence.
+            const int threats = static_cast<int>(search.sequence.size() + 1) / 2;
             out.win = ThreatWin{search.sequence.front(), threats, search.sequence};
             break;
         }

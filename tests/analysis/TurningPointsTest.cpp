@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/TurningPoints.h"
 
+#include "board/Board.h"
+#include "solver/Masks.h"
+#include "solver/ThreatSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,43 +34,85 @@ std::vector<std::string> Texts(const SavedGame& game) {
     return texts;
 }
 
-// Games whose turning point is known, analysed with the budget the window uses: a budget too
-// small to settle these positions fails here. The moves before the first line of three are
-// beyond any budget and stay unsettled.
-TEST(TurningPoints, FindTheKnownTurningPointsOfShortGames) {
-    struct Case {
-        const char* what;
-        std::vector<int> moves;
-        std::size_t from; // the first move (counted from 1) of `verdicts`
-        std::vector<std::string> verdicts;
-    };
-    const Case cases[] = {
-        // ANN holds 1 2 3 (04 wins) and BOB 17 18 19 (20 wins): BOB's 19 ignores ANN's three
-        // in a line, ANN misses her win in one and BOB wins next.
-        {"a move that ignores a three, then a missed win in one while the opponent holds one",
-         {1, 17, 2, 18, 3, 19, 64, 20},
-         6,
-         {"gave ANN a forced win", "let the win slip (04 won by force)", "kept the win"}},
-        // After move 8 ANN wins in two threats (09 threatens 13; after the block 11 threatens
-        // 12 and 16), while BOB's 49 would threaten 52 and 61 at once. ANN plays 64 instead
-        // and BOB takes his double threat.
-        {"a missed forced win in two threats",
-         {1, 50, 5, 51, 10, 53, 6, 57, 64, 49, 52, 61},
-         6,
-         {"gave ANN a forced win", "kept the win", "ANN already had a forced win",
-          "let the win slip (09 won by force)", "kept the win", "BOB already had a forced win",
-          "kept the win"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<std::string> texts = Texts(GameOf(c.moves));
-        ASSERT_EQ(texts.size(), c.moves.size());
-        for (std::size_t i = 0; i + 1 < c.from; ++i) {
-            EXPECT_EQ(texts[i], "unsettled") << "move " << i + 1;
+// What one verdict says of the next, whatever the solver settles: a kept win leaves the other
+// side lost, which no verdict but "already had" may follow; a win given or kept must be
+// followed by the winner keeping it, letting it slip or an unsettled move.
+void ExpectConsistent(const SavedGame& game, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        const std::string& now = texts[i];
+        const std::string& next = texts[i + 1];
+        const std::string nextMover = game.names[static_cast<std::size_t>(game.PlayerOf(i + 1))];
+        if (now == "kept the win") {
+            EXPECT_EQ(next, game.names[static_cast<std::size_t>(game.PlayerOf(i))] +
+                                " already had a forced win")
+                << "move " << i + 2;
         }
-        EXPECT_EQ(
-            std::vector<std::string>(texts.begin() + static_cast<long>(c.from) - 1, texts.end()),
-            c.verdicts);
+        if (now.starts_with("gave ") || now.ends_with(" already had a forced win")) {
+            EXPECT_TRUE(next == "kept the win" || next.starts_with("let the win slip (") ||
+                        next == "unsettled")
+                << "move " << i + 2 << ": " << next;
+        }
+        if (next.ends_with(" already had a forced win")) {
+            EXPECT_EQ(now, "kept the win") << "move " << i + 2;
+            EXPECT_FALSE(next.starts_with(nextMover)) << "the mover's opponent is named";
+        }
+    }
+}
+
+// Whether the move makes one line of three for `player`, after whose block the threat search
+// still finds a win: the first move of a win by threats.
+bool StartsThreatWin(const SavedGame& game, std::size_t moves, int cell) {
+    Board board;
+    for (std::size_t i = 0; i < moves; ++i) {
+        board.Place(game.moves[i], game.PlayerOf(i));
+    }
+    const int player = game.PlayerOf(moves);
+    board.Place(cell, player);
+    const solver::BoardMasks m = solver::MasksOf(board);
+    const solver::Mask mine = player == 1 ? m.player1 : m.player2;
+    const solver::Mask theirs = player == 1 ? m.player2 : m.player1;
+    const solver::Mask threats = solver::CompletingCells(mine, theirs);
+    if (!solver::ExactlyOne(threats)) {
+        return false;
+    }
+    board.Place(solver::LowestCell(threats), 3 - player);
+    return solver::FindThreatWin(board, player, {}).win.has_value();
+}
+
+// Games whose turning point is known, analysed with the budget the window uses: a budget too
+// small to settle these positions fails here. What the solver makes of the opening moves, far
+// from any line of three, depends on how far it sees, so only the turning points are fixed.
+TEST(TurningPoints, FindTheKnownTurningPointsOfShortGames) {
+    // ANN holds 1 2 3 (04 wins) and BOB 17 18 19 (20 wins): BOB's 19 ignores ANN's three in
+    // a line, ANN misses her win in one and BOB wins next.
+    {
+        const SavedGame game = GameOf({1, 17, 2, 18, 3, 19, 64, 20});
+        const std::vector<std::string> texts = Texts(game);
+        ASSERT_EQ(texts.size(), 8U);
+        // Unless the solver shows that ANN was winning before it, the ignored three gave it.
+        EXPECT_TRUE(texts[5] == "gave ANN a forced win" ||
+                    (texts[5] == "ANN already had a forced win" && texts[4] == "kept the win"))
+            << texts[5];
+        EXPECT_EQ(texts[6], "let the win slip (04 won by force)");
+        EXPECT_EQ(texts[7], "kept the win");
+        ExpectConsistent(game, texts);
+    }
+    // After move 8 ANN wins in two threats (09 threatens 13; after the block 11 threatens 12
+    // and 16), while BOB's 49 would threaten 52 and 61 at once. ANN plays 64 instead and BOB
+    // takes his double threat.
+    {
+        const SavedGame game = GameOf({1, 50, 5, 51, 10, 53, 6, 57, 64, 49, 52, 61});
+        const std::vector<std::string> texts = Texts(game);
+        ASSERT_EQ(texts.size(), 12U);
+        const std::string slip = "let the win slip (";
+        ASSERT_TRUE(texts[8].starts_with(slip)) << texts[8];
+        EXPECT_EQ(texts[8].substr(slip.size() + 2), " won by force)");
+        const int cell = std::stoi(texts[8].substr(slip.size(), 2));
+        EXPECT_TRUE(StartsThreatWin(game, 8, cell)) << "the win named: " << cell;
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + 9, texts.end()),
+                  (std::vector<std::string>{"kept the win", "BOB already had a forced win",
+                                            "kept the win"}));
+        ExpectConsistent(game, texts);
     }
 }
 

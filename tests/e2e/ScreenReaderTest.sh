@@ -38,6 +38,8 @@ launcher_pid=$!
 cp "$program" "$work/run/qubrixel" || fail "cannot copy $program"
 # The help file the build puts beside the program, read through the bus too.
 cp "$(dirname "$program")/qubrixel.HLP" "$work/run/" || fail "no help file beside $program"
+# The puzzle set the build puts beside the program, for the puzzles window.
+cp "$(dirname "$program")/puzzles.txt" "$work/run/" || fail "no puzzles.txt beside $program"
 cd "$work/run" || fail "no run directory"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORMTHEME

@@ -182,6 +182,7 @@ def run(app):
     if not pump(10, lambda: focused and focused[-1][1] == "New Game"):
         fail("New Game did not get the focus at the end of the game")
     print("focus after the game: New Game")
+    check_puzzles()
     check_computer_opens()
     check_parameters_dialog()
 
@@ -390,6 +391,44 @@ def check_spin_step(controls, names):
     if not pump(10, lambda: stepped in values_told[start:]):
         fail("the Up key on %s told no value %r: %r" % (name, before + 1, values_told[start:]))
     print("Up on %s: value %d told" % (name, before + 1))
+
+
+def check_puzzles():
+    """A level-1 puzzle solved by keys alone: Where Am I on the puzzle's summary, the hint
+    heard, its cell typed, the answer and the solution heard."""
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt+v", "p"], check=True)
+    if not pump(30, lambda: find(pyatspi.ROLE_DIALOG, "Puzzles")):
+        fail("the Puzzles window did not open")
+    if not pump(10, lambda: focused and focused[-1] == (pyatspi.ROLE_TEXT, "Puzzle")):
+        fail("the puzzle's summary did not take the focus")
+    summary = find(pyatspi.ROLE_TEXT, "Puzzle").queryText().getText(0, -1)
+    print("where am I in the puzzles: " + summary)
+    expected = (r"Puzzle 1 of \d+, level 1\. PLAYER #1: [\d, ]+\. PLAYER #2: [\d, ]+\. "
+                r"PLAYER #[12]'s move")
+    if not re.fullmatch(expected, summary):
+        fail("puzzle summary %r does not match %r" % (summary, expected))
+    if find(pyatspi.ROLE_PUSH_BUTTON, "Square 64, plane 3, row 3, column 3, empty") is None and \
+            find(pyatspi.ROLE_PUSH_BUTTON, "Square 64, plane 3, row 3, column 3, PLAYER #1") is None \
+            and find(pyatspi.ROLE_PUSH_BUTTON,
+                     "Square 64, plane 3, row 3, column 3, PLAYER #2") is None:
+        fail("the puzzle board's square 64 is not named as the main board's")
+    for _ in range(3):
+        subprocess.run(["xdotool", "key", "alt+h"], check=True)
+        cell = re.fullmatch(r"Hint: play (\d\d)\.", hear(r"Hint: play \d\d\.", "hint")).group(1)
+        subprocess.run(["xdotool", "type", "--delay", "150", cell], check=True)
+        said = hear(r"PLAYER #[12] %s.*" % cell, "puzzle move")
+        if re.search(r"Solved: PLAYER #[12] completes a line\.$", said):
+            break
+    else:
+        fail("the puzzle was not solved by its hints")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    if not pump(10, lambda: find(pyatspi.ROLE_DIALOG, "Puzzles") is None):
+        fail("Esc did not close the Puzzles window")
+    # Without a window manager the main window has the keys again only when given them.
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^Qubrixel   "], capture_output=True, text=True, timeout=30)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window.stdout.split()[0]],
+                   capture_output=True)
 
 
 main()

@@ -202,6 +202,7 @@ TEST_F(MainWindowTest, MenuTreeHasTheDesignCaptionsAndAccessKeys) {
                           "&View\n"
                           "  &Cube...\n"
                           "  &Move Record...\n"
+                          "  &Puzzles...\n"
                           "&Help\n"
                           "  &Instructions...\n"
                           "  &Show Winning Patterns...\n"
@@ -235,7 +236,7 @@ TEST_F(MainWindowTest, EveryControlIsHandedToTheRules) {
                               c.menuCopygame,        c.menuChangeParameters,
                               c.menuInstructions,    c.menuWinningPatterns,
                               c.menuAbout,           c.menuCube,
-                              c.menuMoveRecord};
+                              c.menuMoveRecord,      c.menuPuzzles};
     for (const void* p : pointers) {
         EXPECT_NE(p, nullptr);
     }

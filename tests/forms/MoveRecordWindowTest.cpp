@@ -7,16 +7,22 @@
 #include "forms/FormWindows.h"
 #include "forms/Main.h"
 #include "forms/MainWindowRig.h"
+#include "game/ComputerTurn.h"
 #include "game/GameContext.h"
 #include "game/MainGame.h"
 #include "qt/Panel.h"
 #include "qt/QtControls.h"
 #include "record/MoveRecord.h"
+#include "solver/Masks.h"
+#include "solver/PerfectBook.h"
+#include "solver/Symmetry.h"
 #include "support/FakeDisk.h"
+#include "support/FakeFileSystem.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -27,8 +33,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 namespace qubrixel::testing {
 namespace {
@@ -39,11 +49,25 @@ struct RecordRig : MainWindowServices {
     ScriptedFileDialogs dialogs;
     FakeDisk disk;
     std::unique_ptr<TForm1> form;
+    // The perfect opener's book beside the program, when a test names one.
+    FakeFileSystem bookFiles;
+    static constexpr const char* BookPath = "/opt/qubrixel/perfect.book";
 
-    RecordRig() {
+    explicit RecordRig(std::optional<std::string> book = std::nullopt, bool lookForBook = false) {
         form = std::make_unique<TForm1>(Services(windows));
         windows.Attach(form->Game());
         windows.AttachMoveRecord({dialogs, disk, boxes});
+        if (book) {
+            bookFiles.files[BookPath] = *book;
+        }
+        if (book || lookForBook) {
+            form->Game().SetPerfectBookFile(bookFiles, BookPath);
+            // The real choice on this thread: virtual time passes as the pump is driven, and
+            // a worker's search would cost the computer its clock.
+            MoveChooser real = RealMoveChooser(random);
+            real.threaded = false;
+            form->Game().SetMoveChooser(real);
+        }
         form->show();
         Settle();
     }
@@ -253,6 +277,135 @@ TEST(MoveRecordWindow, SavesOpensAndReplaysAGameOnTheBoard) {
     EXPECT_EQ(rig.boxes.shown.back().text,
               "Cannot open \"/games/bad.QGM\": line 8: cell 65 is outside 1 to 64.");
     EXPECT_EQ(RecordRig::Lines(record).size(), 4);
+}
+
+// A book of one entry: on the empty board the opener takes cell 1.
+std::string TinyBook() {
+    const std::vector<std::uint8_t> bytes =
+        solver::PerfectBook(5000, {{solver::CanonicalKey(0, 0), 1}}).Serialize();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(MoveRecordWindow, PerfectOpenerIsOffAtStartLiveBetweenGamesAndLockedDuringThem) {
+    RecordRig rig(TinyBook());
+    TfrmMoveRecord& record = rig.OpenRecord();
+    QCheckBox* box = record.chkPerfectOpener;
+    EXPECT_EQ(box->text(), "&Perfect opener");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(record.lblPerfectOpener->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(rig.form->Game().PerfectOpenerChecked());
+
+    rig.StartGame("HumanvsComputer1");
+    EXPECT_FALSE(box->isEnabled()) << "locked during a game, as the View items";
+    rig.Type("64");
+    EXPECT_FALSE(box->isEnabled());
+    rig.form->Widget<QtButton>("btnStartStop")->click(); // the human forfeits
+    RecordRig::Settle();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+
+    // The computer opens the next game: the book's corner at once.
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    EXPECT_TRUE(rig.State().GameInProgress);
+    EXPECT_EQ(rig.State().MoveCount, 1);
+    EXPECT_EQ(rig.form->Game().CurrentBoard().CellOwner[1], OwnerPlayer2);
+    EXPECT_FALSE(box->isEnabled());
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    EXPECT_TRUE(box->isEnabled());
+}
+
+// The human's move in the test below: a win in one, else a block, else the first empty cell.
+int BlockingMove(const Board& board) {
+    const solver::BoardMasks m = solver::MasksOf(board);
+    if (const solver::Mask win = solver::CompletingCells(m.player1, m.player2)) {
+        return solver::LowestCell(win);
+    }
+    if (const solver::Mask block = solver::CompletingCells(m.player2, m.player1)) {
+        return solver::LowestCell(block);
+    }
+    return solver::LowestCell(~(m.player1 | m.player2));
+}
+
+TEST(MoveRecordWindow, WithTheShippedBookTheHintTeachesTheWinAndTheOpeningComputerWins) {
+    std::ifstream in(QUBRIXEL_BINARY_DIR "/perfect.book", std::ios::binary);
+    RecordRig rig(std::string{std::istreambuf_iterator<char>(in), {}});
+    TfrmMoveRecord& record = rig.OpenRecord();
+    ASSERT_TRUE(record.chkPerfectOpener->isEnabled())
+        << record.lblPerfectOpener->text().toStdString();
+    QCheckBox* box = record.chkPerfectOpener;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+
+    // The human opens: the hint on the empty board is the strategy's first move.
+    rig.StartGame("HumanvsComputer1");
+    RecordRig::Click(record.btnHint);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+        // A pass a millisecond: the human's clock must not run out in virtual time while
+        // the worker runs in real time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rig.pump.ProcessMessages();
+        QCoreApplication::processEvents();
+    }
+    const int first = rig.form->Game().HintCell();
+    ASSERT_GE(first, 1) << rig.form->Widget<Panel>("panelInformation")->Caption();
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02d", first);
+    EXPECT_EQ(record.lblHint->text().toStdString(),
+              "Hint for " + rig.form->Game().PlayerName(1) + ": " + digits + ", wins by force");
+    EXPECT_EQ(solver::LinesThroughCells()[static_cast<std::size_t>(first - 1)].count, 7)
+        << "a corner or an inner cell";
+    rig.Type(digits);
+    rig.form->Widget<QtButton>("btnStartStop")->click(); // the human forfeits
+    RecordRig::Settle();
+
+    // The computer opens the next game and wins it, however well the human blocks.
+    rig.form->Widget<QtButton>("btnStartStop")->click();
+    RecordRig::Settle();
+    for (int moves = 0; rig.State().GameInProgress && moves < 32; ++moves) {
+        std::snprintf(digits, sizeof digits, "%02d", BlockingMove(rig.form->Game().CurrentBoard()));
+        rig.Type(digits);
+    }
+    const std::string result = rig.form->Game().PlayerName(2) + " wins";
+    EXPECT_FALSE(rig.State().GameInProgress);
+    EXPECT_EQ(RecordRig::Lines(record).last().toStdString(), result);
+    EXPECT_TRUE(box->isEnabled());
+}
+
+TEST(MoveRecordWindow, PerfectOpenerWithoutItsBookIsDisabledAndSaysWhy) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        std::optional<std::string> book;
+        if (damaged) {
+            book = TinyBook();
+            book->back() = static_cast<char>(book->back() ^ 0x01);
+        }
+        RecordRig rig(book, true);
+        TfrmMoveRecord& record = rig.OpenRecord();
+        EXPECT_FALSE(record.chkPerfectOpener->isEnabled());
+        EXPECT_FALSE(record.chkPerfectOpener->isChecked());
+        EXPECT_TRUE(record.lblPerfectOpener->isVisible());
+        const std::string reason = std::string("Not available: the book \"") + RecordRig::BookPath +
+                                   (damaged ? "\" is damaged (" : "\" is missing");
+        EXPECT_TRUE(record.lblPerfectOpener->text().toStdString().starts_with(reason))
+            << record.lblPerfectOpener->text().toStdString();
+        // The game goes on as without the opener: a hint is the level-15 choice.
+        rig.StartGame("HumanvsHuman1");
+        RecordRig::Click(record.btnHint);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (record.lblHint->text().isEmpty() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // as above
+            rig.pump.ProcessMessages();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(record.lblHint->text().endsWith(QStringLiteral(", a strong cell")))
+            << record.lblHint->text().toStdString();
+    }
 }
 
 // ANN (player 1) completes line 1 at move 7 against BOB.

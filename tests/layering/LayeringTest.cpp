@@ -24,6 +24,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"platform", {}},
         {"computer", {"board", "platform"}},
         {"solver", {"board", "platform"}},
+        {"puzzle", {"board", "platform", "solver"}},
         {"settings", {"platform"}},
         {"sound", {"settings", "platform"}},
         {"setup", {"platform"}},
@@ -35,10 +36,10 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"qt", {"platform"}},
         {"forms",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
-          "view", "qt", "analysis"}},
+          "view", "qt", "puzzle", "analysis"}},
         {"app",
          {"board", "platform", "computer", "solver", "settings", "sound", "setup", "record", "game",
-          "view", "qt", "analysis", "forms"}},
+          "view", "qt", "puzzle", "analysis", "forms"}},
     };
     return table;
 }

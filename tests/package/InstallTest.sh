@@ -33,12 +33,14 @@ expected=(
     share/metainfo/$id.metainfo.xml
     share/man/man6/qubrixel.6.gz
     share/icons/hicolor/scalable/apps/qubrixel.svg
+    share/qubrixel/puzzles.txt
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/qubrixel.png")
 done
 [ "${QUBRIXEL_HAS_HELP:-0}" = 1 ] && expected+=(share/qubrixel/qubrixel.HLP)
 [ "${QUBRIXEL_HAS_SOUNDS:-0}" = 1 ] && expected+=(share/qubrixel/sounds)
+[ "${QUBRIXEL_HAS_BOOK:-0}" = 1 ] && expected+=(share/qubrixel/perfect.book)
 for file in "${expected[@]}"; do
     [ -e "$root/$file" ] || fail "$file was not installed"
 done

@@ -72,6 +72,21 @@ TEST(ProgramFiles, TheSoundsBesideTheProgramElseTheInstalledOnesElseNone) {
     EXPECT_EQ(SoundsDirectory(build, locations, PathStyle::Posix), "");
 }
 
+TEST(ProgramFiles, ThePerfectBookBesideTheProgramElseTheInstalledOneElseTheMissingOneBeside) {
+    const FakeModulePath build("/work/build/qubrixel");
+    FakeFileLocations locations;
+    locations.Files = {"/work/build/perfect.book", "/usr/share/qubrixel/perfect.book"};
+    EXPECT_EQ(PerfectBookPath(build, locations, PathStyle::Posix), "/work/build/perfect.book");
+    locations.Files = {"/usr/share/qubrixel/perfect.book"};
+    EXPECT_EQ(PerfectBookPath(build, locations, PathStyle::Posix),
+              "/usr/share/qubrixel/perfect.book");
+    // Missing everywhere: the message names the place beside the program.
+    locations.Files.clear();
+    EXPECT_EQ(PerfectBookPath(build, locations, PathStyle::Posix), "/work/build/perfect.book");
+    locations.Share.clear();
+    EXPECT_EQ(PerfectBookPath(build, locations, PathStyle::Posix), "/work/build/perfect.book");
+}
+
 TEST(ProgramFiles, TheHelpViewerIsGivenTheHelpFileWithoutADirectory) {
     EXPECT_EQ(
         HelpFileNameForViewer(FakeModulePath("C:\\GAMES.D\\QUBRIXEL.EXE"), PathStyle::Windows),

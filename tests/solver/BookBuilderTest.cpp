@@ -21,8 +21,14 @@ BookBuild BuildSmall() {
     return BuildBook(m.player1, m.player2, 5000);
 }
 
+// Built once for the tests that only read it.
+const BookBuild& SmallBuild() {
+    static const BookBuild build = BuildSmall();
+    return build;
+}
+
 TEST(BookBuilder, BuildsABookWithoutHolesTheSameOnEveryRun) {
-    const BookBuild build = BuildSmall();
+    const BookBuild& build = SmallBuild();
     ASSERT_TRUE(build.book) << build.error;
     EXPECT_GT(build.book->Entries().size(), 0u);
     EXPECT_GT(build.stats.strategyPositions, 1000);
@@ -51,7 +57,7 @@ TEST(BookBuilder, RefusesAPositionThatIsNoWin) {
 // The rule answers a symmetric copy with the symmetric cell, and a book move from its
 // source; any position off the opener's turn or after the game gets nothing.
 TEST(PerfectMove, AnswersSymmetricCopiesAlikeAndOnlyTheOpenerToMove) {
-    const BookBuild build = BuildSmall();
+    const BookBuild& build = SmallBuild();
     ASSERT_TRUE(build.book);
     const Board start = BoardOf(SmallStart);
     const auto choice = PerfectMove(*build.book, start, 1);

@@ -117,9 +117,8 @@ TEST(ThreatSearch, EveryReportedWinForcesAndSymmetricCopiesAgree) {
         ThreatLimits limits;
         const ThreatOutcome out = SearchThreats(c.first, c.second, limits);
         const int g = trial % SymmetryCount;
-        const ThreatOutcome copy =
-            SearchThreats(Canonicalize(Apply(g, a), Apply(g, d)).first,
-                          Canonicalize(Apply(g, a), Apply(g, d)).second, limits);
+        const CanonicalForm image = Canonicalize(Apply(g, a), Apply(g, d));
+        const ThreatOutcome copy = SearchThreats(image.first, image.second, limits);
         ASSERT_EQ(out.win.has_value(), copy.win.has_value());
         if (out.win) {
             ++wins;

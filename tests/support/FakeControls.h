@@ -145,6 +145,7 @@ struct FakeMainWindow {
         c.menuAbout = &menuAbout;
         c.menuCube = &menuCube;
         c.menuMoveRecord = &menuMoveRecord;
+        c.menuPuzzles = &menuPuzzles;
         btnStartStop.caption = "&New Game";
         btnQuit.caption = "&Quit";
     }
@@ -166,7 +167,7 @@ struct FakeMainWindow {
     FakeTabSet tabsetGameMode;
     FakeControl menuMode, HumanvsHuman1, HumanvsComputer1, ComputervsComputer1, menuExit,
         menuInstallgame, menuUninstallgame, menuCopygame, menuChangeParameters, menuInstructions,
-        menuWinningPatterns, menuAbout, menuCube, menuMoveRecord;
+        menuWinningPatterns, menuAbout, menuCube, menuMoveRecord, menuPuzzles;
 };
 
 } // namespace qubrixel::testing

@@ -24,6 +24,7 @@ struct RecordingWindows : OtherWindows {
     void ShowAbout() override { Record("about"); }
     void ShowCube() override { Record("cube"); }
     void ShowMoveRecord() override { Record("move record"); }
+    void ShowPuzzles() override { Record("puzzles"); }
     void ShowAboutSplash() override { Record("splash"); }
     void FreeAboutSplash() override { Record("free splash"); }
     void ShowScreenSaver() override { Record("show saver"); }

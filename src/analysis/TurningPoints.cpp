@@ -137,8 +137,8 @@ std::string VerdictMark(VerdictKind kind) {
 
 AnalysisLimits DefaultAnalysisLimits() {
     AnalysisLimits limits;
-    // Twice the solver's run-time budget, which took 160 to 200 ms here.
-    limits.workPerPosition = solver::RunTimeProofBudget * 2;
+    // Two and a half times the solver's run-time budget, which took 160 to 200 ms here.
+    limits.workPerPosition = solver::RunTimeProofBudget * 5 / 2;
     return limits;
 }
 

@@ -96,6 +96,10 @@ TfrmMoveRecord::TfrmMoveRecord(MainGame& game, MoveRecordServices services, QWid
         analysis->SelectMove(listMoves->currentRow());
     });
     connect(listMoves, &QListWidget::currentRowChanged, analysis, &MoveAnalysis::SelectMove);
+    // Tab reaches Analyse where it stands, under the list.
+    setTabOrder(listMoves, analysis->btnAnalyse);
+    setTabOrder(analysis->btnAnalyse, analysis->btnCancelAnalysis);
+    setTabOrder(analysis->btnCancelAnalysis, btnTakeBack);
 
     Refresh();
 }

@@ -40,6 +40,9 @@ public:
     QProgressBar* progressAnalysis;
     QPushButton* btnCancelAnalysis;
 
+    // The solver's budget from the next Analyse on (the default is the one the help names).
+    void SetLimits(const analysis::AnalysisLimits& limits) { limits_ = limits; }
+
     void btnAnalyseClick();
     void btnCancelAnalysisClick() { Stop(); }
 

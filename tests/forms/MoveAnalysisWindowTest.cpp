@@ -94,6 +94,11 @@ struct AnalysisRig : MainWindowServices {
 TEST(MoveRecordWindow, AnalyseMarksTheMovesAndShowsEachVerdictAtItsReplayStep) {
     AnalysisRig rig;
     MoveAnalysis& analysis = rig.Analysis();
+    // The turning points of this game need no deep search (the verdicts' own test uses the
+    // full budget); the opening stays unsettled.
+    analysis::AnalysisLimits small = analysis::DefaultAnalysisLimits();
+    small.workPerPosition = 50000;
+    analysis.SetLimits(small);
     EXPECT_FALSE(analysis.btnAnalyse->isEnabled()) << "no game to analyse yet";
     rig.Open(kSlipGame);
     ASSERT_TRUE(analysis.btnAnalyse->isEnabled());
@@ -105,7 +110,7 @@ TEST(MoveRecordWindow, AnalyseMarksTheMovesAndShowsEachVerdictAtItsReplayStep) {
     EXPECT_TRUE(analysis.progressAnalysis->isVisible());
     EXPECT_TRUE(analysis.btnCancelAnalysis->isVisible());
     EXPECT_FALSE(analysis.btnAnalyse->isEnabled());
-    EXPECT_GT(rig.WaitFor([&] { return !analysis.Running(); }), 10)
+    EXPECT_GT(rig.WaitFor([&] { return !analysis.Running(); }), 3)
         << "the window's loop ran throughout";
     ASSERT_EQ(analysis.VerdictsFound(), 8U);
     EXPECT_FALSE(analysis.progressAnalysis->isVisible());
@@ -157,6 +162,11 @@ TEST(MoveRecordWindow, AnalyseMarksTheMovesAndShowsEachVerdictAtItsReplayStep) {
 TEST(MoveRecordWindow, AnAnalysisStoppedMidWayLeavesTheWindowLive) {
     AnalysisRig rig;
     MoveAnalysis& analysis = rig.Analysis();
+    // Enough work a position that the opening's four unsettled positions after the first
+    // verdict outlast the stop by far.
+    analysis::AnalysisLimits limits = analysis::DefaultAnalysisLimits();
+    limits.workPerPosition = 300000;
+    analysis.SetLimits(limits);
     rig.Open(kSlipGame);
     const auto stopped = [&](const std::function<void()>& stop) {
         AnalysisRig::Click(analysis.btnAnalyse);
@@ -170,7 +180,7 @@ TEST(MoveRecordWindow, AnAnalysisStoppedMidWayLeavesTheWindowLive) {
     // Cancel: the verdicts found so far stay, the rest never come, and the window goes on.
     stopped([&] { AnalysisRig::Click(analysis.btnCancelAnalysis); });
     const std::size_t found = analysis.VerdictsFound();
-    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     rig.WaitFor([&] { return std::chrono::steady_clock::now() > later; });
     EXPECT_EQ(analysis.VerdictsFound(), found);
     EXPECT_FALSE(analysis.progressAnalysis->isVisible());

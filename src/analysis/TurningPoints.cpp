@@ -137,7 +137,8 @@ std::string VerdictMark(VerdictKind kind) {
 
 AnalysisLimits DefaultAnalysisLimits() {
     AnalysisLimits limits;
-    // Two and a half times the solver's run-time budget, which took 160 to 200 ms here.
+    // Two and a half times the solver's run-time budget: about 270 ms of work a position here,
+    // kept well above 200 ms as the solver gets faster per node (bench/analysis_bench).
     limits.workPerPosition = solver::RunTimeProofBudget * 5 / 2;
     return limits;
 }

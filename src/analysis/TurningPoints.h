@@ -45,8 +45,8 @@ struct AnalysisLimits {
     std::int64_t slice = 25000;
 };
 
-// At least 200 ms of the solver's work a position on the machines we measured
-// (bench/analysis_bench).
+// At least 200 ms of the solver's work a position on the machines we measured, the budget the
+// help names (bench/analysis_bench).
 AnalysisLimits DefaultAnalysisLimits();
 
 // Each move's verdict, in order; `progress` hears each one as it is found. Nothing when

@@ -3,7 +3,9 @@
 
 #include "board/BoardText.h"
 #include "solver/Masks.h"
+#include "solver/PerfectMove.h"
 #include "solver/ProofSearch.h"
+#include "solver/Symmetry.h"
 #include "solver/ThreatSearch.h"
 
 #include <algorithm>
@@ -157,29 +159,65 @@ AnalyseGame(const SavedGame& game, const AnalysisLimits& limits, const std::atom
         const int p = game.PlayerOf(moves);
         return Marks{marks[static_cast<std::size_t>(p)], marks[static_cast<std::size_t>(3 - p)]};
     };
+    // While the opener has played the strategy's move (or a move the position's symmetries
+    // make equal to it) at every turn, every position is a proven win for the opener.
+    const int opener = game.PlayerOf(0);
+    bool onStrategy = limits.book != nullptr;
+    const auto strategyMove = [&](std::size_t moves) -> int {
+        if (!onStrategy || game.PlayerOf(moves) != opener) {
+            return 0;
+        }
+        const auto choice = solver::PerfectMoveOnMasks(limits.book, limits.book->LeafNodeCap(),
+                                                       marks[static_cast<std::size_t>(opener)],
+                                                       marks[static_cast<std::size_t>(3 - opener)]);
+        return choice ? choice->cell : 0;
+    };
+    const auto proveOrKnow = [&](ProofSearch& search, std::size_t moves) {
+        if (onStrategy) {
+            if (game.PlayerOf(moves) != opener) {
+                return ProofResult{Verdict::NoWin, 0, 0};
+            }
+            if (const int move = strategyMove(moves)) {
+                return ProofResult{Verdict::Win, move, 0};
+            }
+            onStrategy = false; // the rule has no answer: leave it to the search
+        }
+        std::int64_t budget = solver.Budget();
+        return solver.Prove(search, sideToMove(moves), budget);
+    };
     std::unique_ptr<ProofSearch> current = solver.NewSearch();
-    std::int64_t left = solver.Budget();
-    ProofResult before = solver.Prove(*current, sideToMove(0), left);
+    ProofResult before = proveOrKnow(*current, 0);
     VerdictKind previous = VerdictKind::NoWin; // the empty board is no one's lost position
     bool previousHadWin = false;
 
     for (std::size_t i = 0; i < game.moves.size(); ++i) {
         const int cell = game.moves[i];
         const int mover = game.PlayerOf(i);
+        const bool strategyBefore = onStrategy;
+        bool followed = false;
+        if (onStrategy && mover == opener) {
+            const Mask mine = marks[static_cast<std::size_t>(mover)];
+            const Mask theirs = marks[static_cast<std::size_t>(3 - mover)];
+            followed = cell == before.move ||
+                       solver::Canonicalize(mine | solver::CellBit(cell), theirs) ==
+                           solver::Canonicalize(mine | solver::CellBit(before.move), theirs);
+            onStrategy = followed;
+        }
         marks[static_cast<std::size_t>(mover)] |= solver::CellBit(cell);
         const Marks moved{marks[static_cast<std::size_t>(mover)],
                           marks[static_cast<std::size_t>(3 - mover)]};
 
         std::unique_ptr<ProofSearch> next = solver.NewSearch();
-        left = solver.Budget();
-        const ProofResult after = solver.Prove(*next, sideToMove(i + 1), left);
+        const ProofResult after = proveOrKnow(*next, i + 1);
         if (solver.Cancelled()) {
             return std::nullopt;
         }
 
         MoveVerdict v;
-        if (solver::HasFourInLine(moved.mine)) {
+        if (solver::HasFourInLine(moved.mine) || followed) {
             v.kind = VerdictKind::KeptWin;
+        } else if (strategyBefore && mover != opener) {
+            v.kind = VerdictKind::AlreadyLost;
         } else if (previous == VerdictKind::KeptWin) {
             v.kind = VerdictKind::AlreadyLost;
         } else if (before.verdict == Verdict::Win) {

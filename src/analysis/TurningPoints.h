@@ -2,6 +2,7 @@
 #pragma once
 
 #include "record/SavedGame.h"
+#include "solver/PerfectBook.h"
 
 #include <atomic>
 #include <cstddef>
@@ -43,6 +44,10 @@ struct AnalysisLimits {
     // Work between two looks at the cancel flag; part of the limits, as the search resumes
     // from its table at each slice.
     std::int64_t slice = 25000;
+    // The opener's checked strategy, when there is one: while the opener follows it from the
+    // empty board, its win is proven by the book's checker, so no verdict rests on a search
+    // that ran out of budget there. It must outlive the analysis.
+    const solver::PerfectBook* book = nullptr;
 };
 
 // At least 200 ms of the solver's work a position on the machines we measured, the budget the

@@ -42,6 +42,9 @@ public:
 
     // The solver's budget from the next Analyse on (the default is the one the help names).
     void SetLimits(const analysis::AnalysisLimits& limits) { limits_ = limits; }
+    // The perfect opener's checked book, which settles the opener's moves while it follows
+    // its strategy; it must outlive every analysis.
+    void SetBook(const solver::PerfectBook* book) { limits_.book = book; }
 
     void btnAnalyseClick();
     void btnCancelAnalysisClick() { Stop(); }

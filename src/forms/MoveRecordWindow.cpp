@@ -171,6 +171,7 @@ void TfrmMoveRecord::Refresh() {
     // A game running or just played is on the board whole, a replay up to its step, and
     // none of it once the board was cleared.
     step_ = game_.RecordedMovesShown();
+    analysis->SetBook(game_.PerfectBook());
     analysis->ShowGame(shown, game_.BetweenGames());
 
     listMoves->clear();

@@ -306,6 +306,10 @@ bool MainGame::PerfectOpenerAvailable() const {
     return impl_->perfect.Available();
 }
 
+const solver::PerfectBook* MainGame::PerfectBook() const {
+    return impl_->perfect.Book();
+}
+
 const std::string& MainGame::PerfectOpenerProblem() const {
     return impl_->perfect.Problem();
 }

@@ -18,6 +18,10 @@
 
 namespace qubrixel {
 
+namespace solver {
+class PerfectBook;
+} // namespace solver
+
 // The rules behind the main window: board display, game flow, timer tick and mode
 // switch. The window builds the controls and forwards its events here by handler name.
 class FileSystem;
@@ -126,6 +130,9 @@ public:
     // the start of the first-show steps.
     void SetPerfectBookFile(const FileSystem& files, std::string path);
     bool PerfectOpenerAvailable() const;
+    // The loaded book, for the analysis of a game; null while there is none. It stays as it
+    // is once loaded.
+    const solver::PerfectBook* PerfectBook() const;
     // Why the perfect opener is unavailable, for the line beside its check box.
     const std::string& PerfectOpenerProblem() const;
     bool PerfectOpenerChecked() const;

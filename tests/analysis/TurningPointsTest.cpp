@@ -3,11 +3,14 @@
 
 #include "board/Board.h"
 #include "solver/Masks.h"
+#include "solver/PerfectMove.h"
 #include "solver/ThreatSearch.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 namespace qubrixel::analysis {
 namespace {
@@ -129,6 +132,59 @@ TEST(TurningPoints, TheOpponentIsNamedByWhoOpenedAndEachVerdictHasItsMark) {
     EXPECT_EQ(VerdictMark(VerdictKind::GaveWin), "??");
     EXPECT_EQ(VerdictMark(VerdictKind::Unsettled), "~");
     EXPECT_EQ(VerdictMark(VerdictKind::NoWin), "");
+}
+
+// A game lost to the perfect opener: its win held from the first move, so no later move of the
+// other side "gave" it; once a defender move was blamed where the search ran out of budget.
+TEST(TurningPoints, AGameLostToThePerfectOpenerBlamesNoMoveOfTheLoser) {
+    std::ifstream in(QUBRIXEL_BOOK_FILE, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const solver::BookParse parsed = solver::ParseBook(bytes);
+    ASSERT_TRUE(parsed.book.has_value()) << parsed.error;
+
+    // ANN plays the strategy; BOB blocks every three, else takes the cell on most open lines.
+    SavedGame game = GameOf({});
+    std::array<solver::Mask, 3> marks{};
+    while (!solver::HasFourInLine(marks[1])) {
+        const int mover = game.PlayerOf(game.moves.size());
+        int cell = 0;
+        if (mover == 1) {
+            const auto choice = solver::PerfectMoveOnMasks(
+                &*parsed.book, parsed.book->LeafNodeCap(), marks[1], marks[2]);
+            ASSERT_TRUE(choice.has_value()) << "move " << game.moves.size() + 1;
+            cell = choice->cell;
+        } else if (const solver::Mask threes = solver::CompletingCells(marks[1], marks[2])) {
+            cell = solver::LowestCell(threes);
+        } else {
+            int best = -1;
+            for (solver::Mask open = ~(marks[1] | marks[2]); open != 0; open &= open - 1) {
+                const int c = solver::LowestCell(open);
+                int lines = 0;
+                for (const solver::Mask line : solver::LineMasks()) {
+                    lines += (line & solver::CellBit(c)) != 0 && (line & marks[1]) == 0;
+                }
+                if (lines > best) {
+                    best = lines;
+                    cell = c;
+                }
+            }
+        }
+        ASSERT_NE(cell, 0);
+        marks[static_cast<std::size_t>(mover)] |= solver::CellBit(cell);
+        game.moves.push_back(cell);
+        ASSERT_LE(game.moves.size(), 64U);
+    }
+
+    AnalysisLimits limits = DefaultAnalysisLimits();
+    limits.book = &*parsed.book;
+    const std::atomic<bool> cancel{false};
+    const auto verdicts = AnalyseGame(game, limits, cancel);
+    ASSERT_TRUE(verdicts.has_value());
+    for (std::size_t i = 0; i < game.moves.size(); ++i) {
+        EXPECT_EQ(VerdictText((*verdicts)[i], game, i),
+                  game.PlayerOf(i) == 1 ? "kept the win" : "ANN already had a forced win")
+            << "move " << i + 1 << " (" << game.moves[i] << ")";
+    }
 }
 
 TEST(TurningPoints, ACancelStopsTheAnalysisWithinAPositionsWork) {

@@ -107,7 +107,7 @@ BookParse ParseBook(std::span<const std::uint8_t> bytes) {
     }
     const auto body = bytes.subspan(HeaderBytes);
     if (Fnv1a(body) != checksum) {
-        result.error = "the book is damaged: its checksum does not match";
+        result.error = "its checksum does not match its entries";
         return result;
     }
     std::vector<PerfectBook::Entry> entries;

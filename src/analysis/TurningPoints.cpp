@@ -36,14 +36,7 @@ public:
     // Whether the side to move (`m.mine`) can force a win, in slices of work between looks
     // at the cancel flag. The table stays in `search` for later questions of the same side.
     ProofResult Prove(ProofSearch& search, Marks m, std::int64_t& left) const {
-        while (left > 0 && !Cancelled()) {
-            ProofResult r = search.Prove(m.mine, m.theirs, std::min(limits_.slice, left));
-            left -= std::max<std::int64_t>(r.work, 1);
-            if (r.verdict != Verdict::Unknown) {
-                return r;
-            }
-        }
-        return {};
+        return solver::ProveInSteps(search, m.mine, m.theirs, left, limits_.slice, &cancel_);
     }
 
     // Whether `m.mine`, having just moved, still forces a win with the other side to move:

@@ -239,19 +239,11 @@ std::optional<ForcedWin> FindForcedWin(const solver::PerfectBook* book, const Bo
     }
     solver::ProofSearch search(book != nullptr ? book->LeafNodeCap() : 5000);
     // In steps, on one table, so a cancel is heard between them.
-    for (std::int64_t spent = 0; spent < budget;) {
-        if (cancel != nullptr && *cancel) {
-            return std::nullopt;
-        }
-        const solver::ProofResult r =
-            search.Prove(mine, theirs, std::min(ProofStep, budget - spent));
-        if (r.verdict == solver::Verdict::Win && r.move != 0) {
-            return ForcedWin{r.move, false};
-        }
-        if (r.verdict != solver::Verdict::Unknown || r.work <= 0) {
-            break;
-        }
-        spent += r.work;
+    std::int64_t left = budget;
+    const solver::ProofResult r =
+        solver::ProveInSteps(search, mine, theirs, left, ProofStep, cancel);
+    if (r.verdict == solver::Verdict::Win && r.move != 0) {
+        return ForcedWin{r.move, false};
     }
     return std::nullopt;
 }

@@ -344,6 +344,18 @@ ProofResult ProofSearch::Prove(Mask attacker, Mask defender, std::int64_t nodeBu
     return result;
 }
 
+ProofResult ProveInSteps(ProofSearch& search, Mask attacker, Mask defender, std::int64_t& budget,
+                         std::int64_t step, const std::atomic<bool>* cancel) {
+    while (budget > 0 && (cancel == nullptr || !cancel->load(std::memory_order_relaxed))) {
+        const ProofResult r = search.Prove(attacker, defender, std::min(step, budget));
+        budget -= std::max<std::int64_t>(r.work, 1);
+        if (r.verdict != Verdict::Unknown || r.work <= 0) {
+            return r;
+        }
+    }
+    return {};
+}
+
 ProofResult ProveWin(const Board& board, int toMove, const ProofLimits& limits) {
     const BoardMasks m = MasksOf(board);
     ProofSearch search(limits.leafNodeCap);

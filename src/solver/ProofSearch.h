@@ -5,6 +5,7 @@
 #include "solver/Masks.h"
 #include "solver/Symmetry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Proves on the search's one table in steps of at most `step` work, looking at `cancel` between
+// them, until a verdict, a step that makes no progress, or `budget` is spent (lowered by the
+// work done). Unknown when cancelled.
+ProofResult ProveInSteps(ProofSearch& search, Mask attacker, Mask defender, std::int64_t& budget,
+                         std::int64_t step, const std::atomic<bool>* cancel);
 
 // One search with a fresh table, for the side to move `toMove` (1 or 2) on the board.
 ProofResult ProveWin(const Board& board, int toMove, const ProofLimits& limits);

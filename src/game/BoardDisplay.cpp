@@ -2,6 +2,7 @@
 #include "game/BoardDisplay.h"
 
 #include "board/BoardText.h"
+#include "board/CellEntry.h"
 #include "game/GameContext.h"
 #include "sound/SoundEvents.h"
 
@@ -165,33 +166,24 @@ void BoardDisplay::Reject(const std::string& reason) {
 int BoardDisplay::TypedCell(char key) {
     PanelControl& panel = g_.MovePanel(g_.state.CurrentPlayer);
     const std::string typed = panel.Caption().substr(0, 2);
-    if (key < '0' || key > '9') {
-        // A key that shows nothing is not named.
-        Reject(key > ' ' && key < 127 ? std::string(1, key) + " is not a digit" : "not a digit");
-        return 0;
-    }
-    if (typed == "??") {
-        panel.SetCaption(std::string(1, key) + "?");
-        if (key > '6') {
-            Reject(std::string("no square begins with ") + key);
+    const bool digit = key >= '0' && key <= '9';
+    int first = -1;
+    if (digit && typed != "??") {
+        // The panel holds a digit and "?" here; anything else there is no first digit.
+        if (typed.size() < 2 || typed[0] < '0' || typed[0] > '9' || typed[1] != '?') {
+            Reject({});
+            return 0;
         }
-        return 0;
+        first = typed[0] - '0';
     }
-    // The panel holds a digit and "?" here; anything else there is no first digit.
-    if (typed.size() < 2 || typed[0] < '0' || typed[0] > '9' || typed[1] != '?') {
-        Reject({});
-        return 0;
+    const CellEntryStep step = TypeCellKey(first, key, g_.board);
+    if (digit && first < 0) {
+        panel.SetCaption(std::string(1, key) + "?");
     }
-    const int cell = 10 * (typed[0] - '0') + (key - '0');
-    if (cell < 1 || cell > CellCount) {
-        Reject(typed.substr(0, 1) + key + " is not a square");
-        return 0;
+    if (step.kind == CellEntryStep::Kind::Refused) {
+        Reject(step.reason);
     }
-    if (!g_.board.IsEmpty(cell)) {
-        Reject(CellDigits(cell) + " is taken");
-        return 0;
-    }
-    return cell;
+    return step.kind == CellEntryStep::Kind::Cell ? step.cell : 0;
 }
 
 void BoardDisplay::ClearTypedDigit() {

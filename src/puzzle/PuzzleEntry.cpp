@@ -1,36 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "puzzle/PuzzleEntry.h"
 
+#include "board/CellEntry.h"
+
+#include <utility>
+
 namespace qubrixel {
 
 PuzzleEntry::Outcome PuzzleEntry::Key(char key, const Board& board) {
     const bool digit = key >= '0' && key <= '9';
-    if (first_ < 0) {
-        if (!digit) {
-            return {};
-        }
-        if (key > '6') {
-            return {Result::Refused, 0, std::string("no square begins with ") + key};
-        }
-        first_ = key - '0';
-        return {Result::Waiting, 0, {}};
+    if (first_ < 0 && !digit) {
+        return {};
     }
     const int first = first_;
     first_ = -1;
-    if (!digit) {
-        // A key that shows nothing is not named.
-        return {Result::Refused, 0,
-                key > ' ' && key < 127 ? std::string(1, key) + " is not a digit" : "not a digit"};
+    CellEntryStep step = TypeCellKey(first, key, board);
+    switch (step.kind) {
+    case CellEntryStep::Kind::Waiting:
+        first_ = key - '0';
+        return {Result::Waiting, 0, {}};
+    case CellEntryStep::Kind::Cell:
+        return {Result::Cell, step.cell, {}};
+    case CellEntryStep::Kind::Refused:
+        break;
     }
-    const int cell = 10 * first + (key - '0');
-    const std::string digits{static_cast<char>('0' + first), key};
-    if (cell < 1 || cell > CellCount) {
-        return {Result::Refused, 0, digits + " is not a square"};
-    }
-    if (!board.IsEmpty(cell)) {
-        return {Result::Refused, 0, digits + " is taken"};
-    }
-    return {Result::Cell, cell, {}};
+    return {Result::Refused, 0, std::move(step.reason)};
 }
 
 std::string PuzzleEntry::Caption() const {

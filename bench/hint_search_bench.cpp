@@ -48,7 +48,7 @@ void Report(const char* what, std::int64_t budget, const qubrixel::solver::Perfe
         for (const char* text : kOffStrategy) {
             const qubrixel::Board board = *qubrixel::ParseBoard(text);
             const auto start = Clock::now();
-            found += qubrixel::FindForcedWin(&book, board, 1, budget).has_value() ? 1 : 0;
+            found += qubrixel::solver::FindForcedWin(&book, board, 1, budget).has_value() ? 1 : 0;
             times.push_back(Milliseconds(start));
         }
     }
@@ -77,7 +77,8 @@ void StrategyLines(const qubrixel::solver::PerfectBook& book, int lines) {
             int cell = 0;
             if (player == 1) {
                 const auto start = Clock::now();
-                const auto win = FindForcedWin(&book, board, 1, AnalyseProofBudget);
+                const auto win =
+                    qubrixel::solver::FindForcedWin(&book, board, 1, AnalyseProofBudget);
                 times.push_back(Milliseconds(start));
 
                 if (!win) {
@@ -125,8 +126,8 @@ int main(int argc, char** argv) {
     Report("off the strategy, hint", qubrixel::HintProofBudget, *parsed.book, repeats);
     Report("off the strategy, analysis tool", qubrixel::AnalyseProofBudget, *parsed.book, repeats);
     const auto start = Clock::now();
-    const auto opening =
-        qubrixel::FindForcedWin(&*parsed.book, qubrixel::Board{}, 1, qubrixel::HintProofBudget);
+    const auto opening = qubrixel::solver::FindForcedWin(&*parsed.book, qubrixel::Board{}, 1,
+                                                         qubrixel::HintProofBudget);
     std::printf("%-34s cell %d in %.3f ms\n", "the empty board, hint", opening ? opening->cell : 0,
                 Milliseconds(start));
     StrategyLines(*parsed.book, lines);

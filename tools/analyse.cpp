@@ -79,7 +79,8 @@ int Perfect(const qubrixel::Board& board, int opener) {
         std::cerr << "qubrixel-analyse: " << error << "\n";
         return 1;
     }
-    const auto win = qubrixel::FindForcedWin(&*book, board, opener, qubrixel::AnalyseProofBudget);
+    const auto win =
+        qubrixel::solver::FindForcedWin(&*book, board, opener, qubrixel::AnalyseProofBudget);
     std::cout << "Perfect: " << (win ? std::to_string(win->cell) : "-") << '\n';
     return 0;
 }

@@ -50,7 +50,7 @@ HintChoice ChooseHint(Board& board, int player, Random& random, const std::atomi
 HintChoice ChooseHintWithBook(const solver::PerfectBook* book, Board& board, int player,
                               Random& random, const std::atomic<bool>* cancel) {
     if (book != nullptr) {
-        if (const auto win = FindForcedWin(book, board, player, HintProofBudget, cancel)) {
+        if (const auto win = solver::FindForcedWin(book, board, player, HintProofBudget, cancel)) {
             return {win->cell, win->now ? "wins now" : "wins by force"};
         }
     }

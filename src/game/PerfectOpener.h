@@ -6,6 +6,7 @@
 #include "solver/PerfectBook.h"
 #include "solver/PerfectMove.h"
 #include "solver/ProofSearch.h"
+#include "solver/StrategyWins.h"
 
 #include <atomic>
 #include <cstdint>
@@ -44,18 +45,6 @@ private:
     std::atomic<bool> checked_{false};
 };
 
-// The player to move opened the game: as many marks of each on the board.
-bool OpenerToMove(const Board& board);
-
-// The position, opener to move, lies on the strategy: some replies of the other player
-// lead the run-time rule there from the empty board.
-bool StrategyReaches(const solver::PerfectBook& book, const Board& board, int opener);
-
-// The run-time rule wins from the position, opener to move: a look at every reply shows it
-// wins against them all, or the strategy leads there. False also where both looks give up
-// (a few milliseconds each).
-bool RuleWins(const solver::PerfectBook& book, const Board& board, int opener);
-
 // The debug trace's text of a perfect move: "Perfect opener: " and where it comes from.
 std::string PerfectTraceText(solver::PerfectSource source);
 
@@ -66,17 +55,5 @@ MoveChooser WithPerfectOpener(const PerfectOpener& perfect, MoveChooser inner);
 // second for the analysis tool (solver/ProofSearch.h calibrates the unit).
 constexpr std::int64_t HintProofBudget = solver::RunTimeProofBudget;
 constexpr std::int64_t AnalyseProofBudget = 5 * solver::RunTimeProofBudget;
-
-struct ForcedWin {
-    int cell = 0;
-    bool now = false; // the cell completes a line
-};
-
-// A winning move for player, to move on board: the strategy's move where the book and its
-// leaf search answer (player opened the game), else one found by a proof search of at most
-// budget work, itself node-capped. Nothing when none was found or cancel turned true.
-std::optional<ForcedWin> FindForcedWin(const solver::PerfectBook* book, const Board& board,
-                                       int player, std::int64_t budget,
-                                       const std::atomic<bool>* cancel = nullptr);
 
 } // namespace qubrixel

@@ -102,7 +102,7 @@ TEST(PerfectGames, TheOpenerWinsEveryGameAgainstLevel15AndAgainstABlocker) {
             return 0; // a hole: the game fails
         }
         // The hint and the analysis tool name the same cell, with no search of their own.
-        const auto win = FindForcedWin(shipped.perfect.Book(), board, player, 0);
+        const auto win = solver::FindForcedWin(shipped.perfect.Book(), board, player, 0);
         EXPECT_TRUE(win && win->cell == choice->cell) << FormatBoard(board);
         blocks += choice->source == solver::PerfectSource::ForcedBlock ? 1 : 0;
         return choice->cell;

@@ -176,7 +176,7 @@ TEST(PerfectOpener, ForcedWinsAreFoundAndABlockOffTheStrategyIsNoWin) {
     constexpr std::int64_t small = 20000;
 
     // Three on line 1: the win now.
-    const auto now = FindForcedWin(
+    const auto now = solver::FindForcedWin(
         book, At("111.............22.............................................2"), 1, small);
     ASSERT_TRUE(now);
     EXPECT_EQ(now->cell, 4);
@@ -184,21 +184,21 @@ TEST(PerfectOpener, ForcedWinsAreFoundAndABlockOffTheStrategyIsNoWin) {
 
     // 2, 3 and 5, 9 meet at cell 1: two threes at once there, so the proof search wins.
     const Board fork = At(".11.1...1......2............2................2............2.....");
-    const auto forced = FindForcedWin(nullptr, fork, 1, small);
+    const auto forced = solver::FindForcedWin(nullptr, fork, 1, small);
     ASSERT_TRUE(forced);
     EXPECT_FALSE(forced->now);
     EXPECT_TRUE(fork.IsEmpty(forced->cell));
 
     // The opener's three marks came from no strategy: blocking 4 is a block, not a win.
     const Board block = At("222...........................1................1...............1");
-    EXPECT_FALSE(StrategyReaches(*book, block, 1));
-    EXPECT_FALSE(FindForcedWin(book, block, 1, small));
+    EXPECT_FALSE(solver::StrategyReaches(*book, block, 1));
+    EXPECT_FALSE(solver::FindForcedWin(book, block, 1, small));
 
     // The empty board: the book's move for the opener, nothing found for a lone reply.
-    const auto opening = FindForcedWin(book, Board{}, 1, small);
+    const auto opening = solver::FindForcedWin(book, Board{}, 1, small);
     ASSERT_TRUE(opening);
     EXPECT_EQ(opening->cell, 1);
-    EXPECT_FALSE(FindForcedWin(
+    EXPECT_FALSE(solver::FindForcedWin(
         book, At("1..............................................................."), 2, small));
 }
 
